@@ -1,0 +1,10 @@
+// The drawing interface: every call of the raster engine.
+#pragma once
+#include "GdiBitmaps.h"
+#include "GdiBlit.h"
+#include "GdiDC.h"
+#include "GdiObjects.h"
+#include "GdiRegions.h"
+#include "GdiShapes.h"
+#include "GdiText.h"
+#include "SysColors.h"
