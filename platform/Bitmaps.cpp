@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -57,7 +58,9 @@ void ConvertRow(const Surface& from, int fy, Surface& to, int ty) {
         std::memcpy(to.Row(ty), from.Row(fy), std::size_t((w * from.bpp + 7) / 8));
         return;
     }
-    for (int x = 0; x < w; ++x) to.Set(x, ty, from.Get(x, fy));
+    std::vector<DWORD> rgb(static_cast<std::size_t>(w));
+    from.ReadRowRGB(fy, rgb.data(), w);
+    to.WriteRowRGB(ty, rgb.data(), w);
 }
 
 } // namespace
@@ -209,10 +212,10 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, 
     if (!BandView(info, bits, UINT(std::abs(info->bmiHeader.biHeight)), band)) return 0;
     if (!wDest || !hDest || !wSrc || !hSrc) return 0;
     const bool flipX = (wDest < 0) != (wSrc < 0), flipY = (hDest < 0) != (hSrc < 0);
-    if (wDest < 0) xDest += wDest, wDest = -wDest;
-    if (hDest < 0) yDest += hDest, hDest = -hDest;
-    if (wSrc < 0) xSrc += wSrc, wSrc = -wSrc;
-    if (hSrc < 0) ySrc += hSrc, hSrc = -hSrc;
+    if (wDest < 0) xDest += wDest + 1, wDest = -wDest;
+    if (hDest < 0) yDest += hDest + 1, hDest = -hDest;
+    if (wSrc < 0) xSrc += wSrc + 1, wSrc = -wSrc;
+    if (hSrc < 0) ySrc += hSrc + 1, hSrc = -hSrc;
     const POINT d = dc->ToDevice(xDest, yDest);
     SourceMap map;
     map.stretch = true;

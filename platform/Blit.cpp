@@ -31,10 +31,10 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int xSrc, int ySrc
     if (!w || !h || !wSrc || !hSrc) return TRUE;
     // Opposite signs on one axis mirror that axis; normalise both rectangles to positive extents.
     const bool flipX = (w < 0) != (wSrc < 0), flipY = (h < 0) != (hSrc < 0);
-    if (w < 0) x += w, w = -w;
-    if (h < 0) y += h, h = -h;
-    if (wSrc < 0) xSrc += wSrc, wSrc = -wSrc;
-    if (hSrc < 0) ySrc += hSrc, hSrc = -hSrc;
+    if (w < 0) x += w + 1, w = -w;
+    if (h < 0) y += h + 1, h = -h;
+    if (wSrc < 0) xSrc += wSrc + 1, wSrc = -wSrc;
+    if (hSrc < 0) ySrc += hSrc + 1, hSrc = -hSrc;
     const POINT d = dst->ToDevice(x, y);
     const POINT s = src->ToDevice(xSrc, ySrc);
     SourceMap map;

@@ -192,3 +192,40 @@ COLORREF Surface::Decode(DWORD v) const {
         return RGB(Channel(v, masks[0]), Channel(v, masks[1]), Channel(v, masks[2]));
     }
 }
+
+namespace {
+inline DWORD RgbOf(COLORREF c) { return DWORD(GetBValue(c)) | (DWORD(GetGValue(c)) << 8) | (DWORD(GetRValue(c)) << 16); }
+inline COLORREF ColorOf(DWORD v) { return RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v)); }
+} // namespace
+
+void Surface::ReadRowRGB(int y, DWORD* out, int count) const {
+    const BYTE* row = Row(y);
+    if (bpp <= 8) {
+        DWORD lut[256] = {};
+        for (std::size_t i = 0; i < colors.size() && i < 256; ++i)
+            lut[i] = DWORD(colors[i].rgbBlue) | (DWORD(colors[i].rgbGreen) << 8) | (DWORD(colors[i].rgbRed) << 16);
+        if (bpp == 8) {
+            for (int x = 0; x < count; ++x) out[x] = lut[row[x]];
+        } else {
+            for (int x = 0; x < count; ++x) out[x] = lut[RawGet(x, y)];
+        }
+    } else if (bpp == 24) {
+        for (int x = 0; x < count; ++x, row += 3) out[x] = DWORD(row[0]) | (DWORD(row[1]) << 8) | (DWORD(row[2]) << 16);
+    } else if (bpp == 32 && masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF) {
+        std::memcpy(out, row, std::size_t(count) * 4);
+        for (int x = 0; x < count; ++x) out[x] &= 0xFFFFFF;
+    } else {
+        for (int x = 0; x < count; ++x) out[x] = RgbOf(Get(x, y));
+    }
+}
+
+void Surface::WriteRowRGB(int y, const DWORD* in, int count) {
+    BYTE* row = Row(y);
+    if (bpp == 24) {
+        for (int x = 0; x < count; ++x, row += 3) row[0] = BYTE(in[x]), row[1] = BYTE(in[x] >> 8), row[2] = BYTE(in[x] >> 16);
+    } else if (bpp == 32 && masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF) {
+        std::memcpy(row, in, std::size_t(count) * 4);
+    } else {
+        for (int x = 0; x < count; ++x) Set(x, y, ColorOf(in[x]));
+    }
+}

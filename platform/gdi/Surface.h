@@ -46,6 +46,10 @@ struct Surface {
     void RawSet(int x, int y, DWORD v);
     DWORD Encode(COLORREF c) const;     // nearest palette entry for indexed depths
     COLORREF Decode(DWORD v) const;
+    // Whole-row conversions through 0x00RRGGBB values, for format changes that touch every pixel.
+    void ReadRowRGB(int y, DWORD* out, int count) const;
+    void WriteRowRGB(int y, const DWORD* in, int count);
+
     bool IsMono() const { return bpp == 1; }
     std::size_t ByteSize() const { return std::size_t(stride) * std::size_t(height); }
 };

@@ -1,0 +1,92 @@
+// Throughput of the raster engine's hot paths on 1000 x 1000 pictures, each next to memcpy of
+// the same number of bytes (the "bytes_per_second" counters compare directly).
+#include "platform/Gdi.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 1000;
+
+struct Picture {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = nullptr;
+    void* bits = nullptr;
+    explicit Picture(int bpp, int w = kSize, int h = kSize) {
+        struct {
+            BITMAPINFOHEADER h;
+            RGBQUAD colors[256];
+        } info{};
+        info.h.biWidth = w, info.h.biHeight = -h, info.h.biBitCount = WORD(bpp);
+        for (int i = 0; i < 256; ++i) info.colors[i] = {BYTE(i), BYTE(255 - i), BYTE(i * 7), 0};
+        bmp = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+        SelectObject(dc, bmp);
+        auto* p = static_cast<BYTE*>(bits);
+        for (size_t i = 0; i < bmp->surface.ByteSize(); ++i) p[i] = BYTE(i * 31);
+    }
+    ~Picture() {
+        DeleteDC(dc);
+        DeleteObject(bmp);
+    }
+};
+
+void Memcpy(benchmark::State& state) {
+    const size_t bytes = size_t(state.range(0));
+    std::vector<BYTE> a(bytes, 1), b(bytes);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), bytes);
+        benchmark::DoNotOptimize(b.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(Memcpy)->Arg(kSize * kSize * 4)->Arg(kSize * kSize * 3)->Arg(kSize * kSize);
+
+void BitBltSrcCopy32(benchmark::State& state) {
+    Picture src(32), dst(32);
+    for (auto _ : state) BitBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, SRCCOPY);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 4);
+}
+BENCHMARK(BitBltSrcCopy32);
+
+void BitBltSrcAnd24(benchmark::State& state) {
+    Picture src(24), dst(24);
+    for (auto _ : state) BitBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, SRCAND);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 3);
+}
+BENCHMARK(BitBltSrcAnd24);
+
+void StretchBltDouble32(benchmark::State& state) {
+    Picture src(32, kSize / 2, kSize / 2), dst(32);
+    for (auto _ : state) StretchBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, kSize / 2, kSize / 2, SRCCOPY);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 4);
+}
+BENCHMARK(StretchBltDouble32);
+
+void FillRect32(benchmark::State& state) {
+    Picture dst(32);
+    HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+    for (auto _ : state) FillRectBrush(*dst.dc, RECT{0, 0, kSize, kSize}, *brush, R2_COPYPEN);
+    DeleteObject(brush);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 4);
+}
+BENCHMARK(FillRect32);
+
+void GetDIBits8To24(benchmark::State& state) {
+    Picture src(8);
+    struct {
+        BITMAPINFOHEADER h;
+        RGBQUAD colors[256];
+    } info{};
+    info.h.biWidth = kSize, info.h.biHeight = -kSize, info.h.biBitCount = 24;
+    std::vector<BYTE> out(size_t(Surface::StrideFor(kSize, 24)) * kSize);
+    for (auto _ : state) {
+        GetDIBits(src.dc, src.bmp, 0, kSize, out.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 3);
+}
+BENCHMARK(GetDIBits8To24);
+
+} // namespace
