@@ -51,12 +51,19 @@ Surface& DisplaySurface() {
     return screen;
 }
 
+namespace {
+void (*gRefreshDisplay)(Surface&) = nullptr;
+}
+
+void SetDisplayRefresher(void (*refresh)(Surface& display)) { gRefreshDisplay = refresh; }
+
 HDC CreateCompatibleDC(HDC) { return NewDC(true, nullptr); }
 
 HDC CreateDCA(const char* driver, const char*, const char*, const void*) {
     if (!driver) return nullptr;
     const std::string_view d(driver);
     if (d != "DISPLAY" && d != "display") return nullptr;
+    if (gRefreshDisplay) gRefreshDisplay(DisplaySurface());
     return NewDC(false, &DisplaySurface());
 }
 

@@ -62,3 +62,6 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF c);
 // The screen behind "DISPLAY" DCs (32 bits per pixel). The native back end resizes and fills
 // it; until then it is a black 1024 x 768 picture.
 Surface& DisplaySurface();
+// The window system installs this to bring the display surface up to date before a "DISPLAY"
+// DC is made.
+void SetDisplayRefresher(void (*refresh)(Surface& display));
