@@ -1,0 +1,285 @@
+#include "SdlBackend.h"
+#include "../headless/HeadlessBackend.h"
+#include "../user/State.h"
+#include "KeyMap.h"
+#include "X11Shape.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string_view>
+
+namespace {
+
+SDL_Window* Native(HWND h) { return static_cast<SDL_Window*>(h->native); }
+
+SDL_SystemCursor SdlCursor(CursorShape s) {
+    switch (s) {
+    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case CursorShape::No: return SDL_SYSTEM_CURSOR_NO;
+    case CursorShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+// Frameless windows tell the window manager where their caption and borders are.
+SDL_HitTestResult HitTest(SDL_Window* win, const SDL_Point* area, void* data) {
+    auto* hwnd = static_cast<HWND>(data);
+    if (!IsWindow(hwnd)) return SDL_HITTEST_NORMAL;
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(win, &wx, &wy);
+    const POINT screen{wx + area->x, wy + area->y};
+    HWND target = WindowFromPoint(screen);
+    if (!target || GetAncestorRoot(target) != hwnd) return SDL_HITTEST_NORMAL;
+    switch (SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y))) {
+    case HTCAPTION: return SDL_HITTEST_DRAGGABLE;
+    case HTLEFT: return SDL_HITTEST_RESIZE_LEFT;
+    case HTRIGHT: return SDL_HITTEST_RESIZE_RIGHT;
+    case HTTOP: return SDL_HITTEST_RESIZE_TOP;
+    case HTBOTTOM: return SDL_HITTEST_RESIZE_BOTTOM;
+    case HTTOPLEFT: return SDL_HITTEST_RESIZE_TOPLEFT;
+    case HTTOPRIGHT: return SDL_HITTEST_RESIZE_TOPRIGHT;
+    case HTBOTTOMLEFT: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+    case HTBOTTOMRIGHT: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+    default: return SDL_HITTEST_NORMAL;
+    }
+}
+
+bool Framed(HWND h) { return (h->style & WS_CAPTION) == WS_CAPTION; }
+
+class SdlBackend : public Backend {
+public:
+    ~SdlBackend() override {
+        for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void WindowCreated(HWND h) override {
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if (!Framed(h)) flags |= SDL_WINDOW_BORDERLESS;
+        if (h->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+        if (h->exStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+        // Hint windows never take activation.
+        if (h->exStyle & WS_EX_NOACTIVATE) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+        SDL_Window* win = SDL_CreateWindow(h->title.c_str(), h->rect.left, h->rect.top, std::max(1, h->Width()),
+                                           std::max(1, h->Height()), flags);
+        if (!win) return;
+        h->native = win;
+        byId_[SDL_GetWindowID(win)] = h;
+        if (!Framed(h)) SDL_SetWindowHitTest(win, &HitTest, h);
+        state_[h] = {};
+        WindowChanged(h);
+    }
+
+    void WindowDestroyed(HWND h) override {
+        if (SDL_Window* win = Native(h)) {
+            byId_.erase(SDL_GetWindowID(win));
+            SDL_DestroyWindow(win);
+        }
+        state_.erase(h);
+        h->native = nullptr;
+    }
+
+    void WindowChanged(HWND h) override {
+        SDL_Window* win = Native(h);
+        if (!win) return;
+        Known& k = state_[h];
+        if (k.title != h->title) SDL_SetWindowTitle(win, h->title.c_str()), k.title = h->title;
+        int x, y, w, ht;
+        SDL_GetWindowPosition(win, &x, &y);
+        SDL_GetWindowSize(win, &w, &ht);
+        if (x != h->rect.left || y != h->rect.top) SDL_SetWindowPosition(win, h->rect.left, h->rect.top);
+        if (w != h->Width() || ht != h->Height()) SDL_SetWindowSize(win, std::max(1, h->Width()), std::max(1, h->Height()));
+        MINMAXINFO mmi{};
+        SendMessageA(h, WM_GETMINMAXINFO, 0, LPARAM(&mmi));
+        if (mmi.ptMinTrackSize.x > 0 || mmi.ptMinTrackSize.y > 0)
+            SDL_SetWindowMinimumSize(win, std::max<int>(1, mmi.ptMinTrackSize.x), std::max<int>(1, mmi.ptMinTrackSize.y));
+        SDL_SetWindowAlwaysOnTop(win, (h->exStyle & WS_EX_TOPMOST) ? SDL_TRUE : SDL_FALSE);
+        const bool shown = h->Visible();
+        if (shown != k.shown) {
+            if (shown) {
+                SDL_ShowWindow(win);
+                ApplyShape(h);
+                Present(h, WindowShape(h));
+            } else {
+                SDL_HideWindow(win);
+            }
+            k.shown = shown;
+        }
+        if (h->minimized != k.minimized) {
+            if (h->minimized) SDL_MinimizeWindow(win);
+            else SDL_RestoreWindow(win);
+            k.minimized = h->minimized;
+        }
+        if (k.region != h->region) ApplyShape(h);
+    }
+
+    void Present(HWND h, const Region& dirty) override {
+        SDL_Window* win = Native(h);
+        if (!win || !h->picture) return;
+        SDL_Surface* out = SDL_GetWindowSurface(win);
+        if (!out) return;
+        Surface& pic = *h->picture;
+        SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(pic.bits, pic.width, pic.height, 32, pic.stride,
+                                                             SDL_PIXELFORMAT_RGB888);
+        if (!in) return;
+        std::vector<SDL_Rect> rects;
+        for (const RECT& r : dirty.Rects()) {
+            SDL_Rect s{r.left, r.top, r.right - r.left, r.bottom - r.top};
+            SDL_Rect d = s;
+            SDL_BlitSurface(in, &s, out, &d);
+            rects.push_back(s);
+        }
+        SDL_FreeSurface(in);
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(win, rects.data(), int(rects.size()));
+    }
+
+    DWORD Now() override { return SDL_GetTicks(); }
+
+    bool Wait(DWORD deadline, bool forever) override {
+        SDL_Event e;
+        int got;
+        if (forever) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            const DWORD now = Now();
+            const int timeout = DWORD(deadline - now) >= 0x80000000u ? 0 : int(deadline - now);
+            got = SDL_WaitEventTimeout(&e, timeout);
+        }
+        if (got) {
+            Handle(e);
+            while (SDL_PollEvent(&e)) Handle(e);
+        }
+        return true;
+    }
+
+    SIZE ScreenSize() override {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {1024, 768};
+        return {mode.w, mode.h};
+    }
+
+    void SetCursor(CursorShape shape) override {
+        SDL_Cursor*& c = cursors_[shape];
+        if (!c) c = SDL_CreateSystemCursor(SdlCursor(shape));
+        if (c) SDL_SetCursor(c);
+    }
+
+    void WarpCursor(POINT p) override { SDL_WarpMouseGlobal(p.x, p.y); }
+
+    Surface CaptureScreen(const RECT& area) override {
+        Surface s;
+        if (CaptureX11Screen(area, s)) return s;
+        return HeadlessBackend().CaptureScreen(area); // our own windows, composed
+    }
+
+private:
+    struct Known {
+        std::string title;
+        bool shown = false, minimized = false;
+        std::optional<Region> region;
+    };
+
+    void ApplyShape(HWND h) {
+        state_[h].region = h->region;
+        // Where shaping is impossible the window stays rectangular; the region still clips.
+        const std::vector<RECT> rects = h->region ? h->region->Rects() : std::vector<RECT>();
+        ShapeNativeWindow(Native(h), h->region.has_value(), rects.data(), rects.size());
+    }
+
+    POINT ToScreen(Uint32 windowId, int x, int y) {
+        auto it = byId_.find(windowId);
+        if (it == byId_.end()) return {x, y};
+        return {it->second->rect.left + x, it->second->rect.top + y};
+    }
+
+    HWND ById(Uint32 id) {
+        auto it = byId_.find(id);
+        return it == byId_.end() ? nullptr : it->second;
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_MOUSEMOTION: InjectMouseMove(ToScreen(e.motion.windowID, e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            InjectMouseButton(ToScreen(e.button.windowID, e.button.x, e.button.y), button, e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            POINT p;
+            GetCursorPos(&p);
+            InjectMouseWheel(p, e.wheel.y * 120);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int vk = VirtualKey(e.key.keysym.sym);
+            if (vk) InjectKey(vk, e.type == SDL_KEYDOWN);
+            // Keys that type control characters, which arrive as no text event.
+            if (e.type == SDL_KEYDOWN)
+                if (const int c = ControlChar(e.key.keysym.sym, e.key.keysym.mod)) InjectChar(static_cast<unsigned char>(c));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (unsigned char c : Latin1(e.text.text)) InjectChar(c);
+            break;
+        case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+        default: break;
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& w) {
+        HWND h = ById(w.windowID);
+        if (!h) return;
+        switch (w.event) {
+        case SDL_WINDOWEVENT_CLOSE: InjectClose(h); break;
+        case SDL_WINDOWEVENT_MOVED: InjectMoved(h, {w.data1, w.data2}); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: InjectResized(h, {w.data1, w.data2}); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: InjectActivated(h, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: InjectActivated(h, false); break;
+        case SDL_WINDOWEVENT_EXPOSED: InjectExposed(h); break;
+        case SDL_WINDOWEVENT_LEAVE: InjectMouseLeftScreen(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: h->minimized = true, state_[h].minimized = true; break;
+        case SDL_WINDOWEVENT_RESTORED: h->minimized = false, state_[h].minimized = false, InjectExposed(h); break;
+        default: break;
+        }
+    }
+
+    std::map<Uint32, HWND> byId_;
+    std::map<HWND, Known> state_;
+    std::map<CursorShape, SDL_Cursor*> cursors_;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> CreateDesktopBackend() {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    return std::make_unique<SdlBackend>();
+}
+
+const char* SelectBackend(const char* choice) {
+    const std::string_view want = choice ? choice : "";
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (want != "headless" && (want == "desktop" || display)) {
+        if (auto backend = CreateDesktopBackend()) {
+            InstallBackend(std::move(backend));
+            return "desktop";
+        }
+    }
+    Headless();
+    return "headless";
+}
