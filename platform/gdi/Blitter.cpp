@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,53 @@ int MapRow(const SourceMap& m, int y) {
     return m.sy + int((long long)i * m.sh / m.h);
 }
 
+// One run of a same-depth or 24/32-bit blit: the operation and both depths are known at compile
+// time, so the loop has no call and no switch per pixel. `cols` maps destination columns to
+// source columns when stretching; otherwise source column = x + dx.
+template <int InBytes, int OutBytes, class Op>
+void FastRun(const BYTE* in, BYTE* out, int a, int b, int ox, int dx, const int* cols, Op op) {
+    // cols holds the map from the run's destination column `a` on.
+    for (int x = a; x < b; ++x) {
+        const int sx = cols ? cols[x - a] : x + dx;
+        DWORD s = 0, d;
+        if (in) s = LoadRaw(in, sx, InBytes * 8);
+        d = LoadRaw(out, x + ox, OutBytes * 8);
+        StoreRaw(out, x + ox, OutBytes * 8, op(s, d));
+    }
+}
+
+template <class Op>
+void FastRunAny(int inBytes, int outBytes, const BYTE* in, BYTE* out, int a, int b, int ox, int dx, const int* cols, Op op) {
+    if (outBytes == 4) {
+        if (inBytes == 3) FastRun<3, 4>(in, out, a, b, ox, dx, cols, op);
+        else FastRun<4, 4>(in, out, a, b, ox, dx, cols, op);
+    } else {
+        if (inBytes == 4) FastRun<4, 3>(in, out, a, b, ox, dx, cols, op);
+        else FastRun<3, 3>(in, out, a, b, ox, dx, cols, op);
+    }
+}
+
+void FastRunRop(DWORD rop, DWORD p, int inBytes, int outBytes, const BYTE* in, BYTE* out, int a, int b, int ox, int dx,
+                const int* cols) {
+    switch (rop) {
+    case SRCCOPY: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD) { return s; });
+    case SRCAND: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD d) { return s & d; });
+    case SRCPAINT: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD d) { return s | d; });
+    case SRCINVERT: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD d) { return s ^ d; });
+    default:
+        return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols,
+                          [rop, p](DWORD s, DWORD d) { return Rop3(rop, p, s, d); });
+    }
+}
+
+void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, size_t n) {
+    switch (rop) {
+    case SRCAND: for (size_t i = 0; i < n; ++i) out[i] &= in[i]; break;
+    case SRCPAINT: for (size_t i = 0; i < n; ++i) out[i] |= in[i]; break;
+    default: for (size_t i = 0; i < n; ++i) out[i] ^= in[i]; break;
+    }
+}
+
 } // namespace
 
 BlitSource SourceOf(const DeviceContext& src) {
@@ -114,6 +162,11 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
     const DWORD solidP = brush && brush->style == 0 ? ColorToRaw(brush->color) : 0;
     const int ox = dst.origin.x, oy = dst.origin.y;
 
+    // Stretching maps each destination column once, not once per row.
+    std::vector<int> cols;
+    if (useS && map.stretch)
+        for (int x = r.left; x < r.right; ++x) cols.push_back(MapColumn(map, x));
+
     const RECT box = dst.Clip().Bounds();
     const int top = std::max(r.top, box.top), bottom = std::min(r.bottom, box.bottom);
     for (int y = top; y < bottom; ++y) {
@@ -136,12 +189,16 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 std::memcpy(outRow + (a + ox) * bytes, inRow + MapColumn(map, a) * bytes, size_t(b - a) * bytes);
                 return;
             }
+            if (fast && !map.stretch && useS && in->bpp == out.bpp &&
+                (rop == SRCAND || rop == SRCPAINT || rop == SRCINVERT)) {
+                // Bitwise operations between equal layouts work byte by byte, which vectorises.
+                const int bytes = out.bpp / 8;
+                BytewiseRun(rop, inRow + (a + map.x0) * bytes, outRow + (a + ox) * bytes, size_t(b - a) * bytes);
+                return;
+            }
             if (fast && solidPattern) {
-                for (int x = a; x < b; ++x) {
-                    const DWORD s = useS ? LoadRaw(inRow, MapColumn(map, x), in->bpp) : 0;
-                    const DWORD d = useD ? LoadRaw(outRow, x + ox, out.bpp) : 0;
-                    StoreRaw(outRow, x + ox, out.bpp, Rop3(rop, solidP, s, d));
-                }
+                FastRunRop(rop, solidP, useS ? in->bpp / 8 : 4, out.bpp / 8, inRow, outRow, a, b, ox,
+                           map.stretch ? 0 : map.x0, map.stretch ? cols.data() + (a - r.left) : nullptr);
                 return;
             }
             for (int x = a; x < b; ++x) {
