@@ -25,7 +25,8 @@ constexpr BYTE TMPF_FIXED_PITCH = 0x01, TMPF_VECTOR = 0x02, TMPF_TRUETYPE = 0x04
 
 // Text alignment (SetTextAlign): one horizontal, one vertical value, and the current-position flag.
 constexpr UINT TA_NOUPDATECP = 0, TA_UPDATECP = 1, TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0,
-               TA_BOTTOM = 8, TA_BASELINE = 24, TA_RTLREADING = 256, TA_MASK = TA_BASELINE | TA_CENTER | TA_UPDATECP | TA_RTLREADING;
+               TA_BOTTOM = 8, TA_BASELINE = 24, TA_RTLREADING = 256,
+               TA_MASK = TA_BASELINE | TA_CENTER | TA_UPDATECP | TA_RTLREADING;
 constexpr UINT GDI_ERROR = 0xFFFFFFFF;
 
 // ExtTextOut options.
@@ -33,10 +34,10 @@ constexpr UINT ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004, ETO_GLYPH_INDEX = 0x00
                ETO_IGNORELANGUAGE = 0x1000, ETO_PDY = 0x2000;
 
 // DrawText formats.
-constexpr UINT DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-               DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_TABSTOP = 0x80,
-               DT_NOCLIP = 0x100, DT_EXTERNALLEADING = 0x200, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
-               DT_INTERNAL = 0x1000, DT_EDITCONTROL = 0x2000, DT_PATH_ELLIPSIS = 0x4000,
+constexpr UINT DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4,
+               DT_BOTTOM = 0x8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40,
+               DT_TABSTOP = 0x80, DT_NOCLIP = 0x100, DT_EXTERNALLEADING = 0x200, DT_CALCRECT = 0x400,
+               DT_NOPREFIX = 0x800, DT_INTERNAL = 0x1000, DT_EDITCONTROL = 0x2000, DT_PATH_ELLIPSIS = 0x4000,
                DT_END_ELLIPSIS = 0x8000, DT_MODIFYSTRING = 0x10000, DT_RTLREADING = 0x20000,
                DT_WORD_ELLIPSIS = 0x40000, DT_HIDEPREFIX = 0x100000, DT_PREFIXONLY = 0x200000;
 
@@ -59,7 +60,9 @@ inline HFONT CreateFont(int height, int width, int escapement, int orientation, 
     return CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
                        outPrecision, clipPrecision, quality, pitchAndFamily, faceName);
 }
-inline HFONT CreateFontIndirect(const LOGFONTA* lf) { return CreateFontIndirectA(lf); }
+inline HFONT CreateFontIndirect(const LOGFONTA* lf) {
+    return CreateFontIndirectA(lf);
+}
 
 // Alignment of TextOut and ExtTextOut; SetTextAlign returns the previous value, GDI_ERROR for no DC.
 UINT SetTextAlign(HDC dc, UINT align);
@@ -91,7 +94,9 @@ int GetTextFaceA(HDC dc, int count, char* name);
 // ignored (the text is never written).
 int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format);
 
-inline BOOL TextOut(HDC dc, int x, int y, const char* text, int count) { return TextOutA(dc, x, y, text, count); }
+inline BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
+    return TextOutA(dc, x, y, text, count);
+}
 inline BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, const char* text, UINT count,
                        const INT* dx) {
     return ExtTextOutA(dc, x, y, options, rect, text, count, dx);
@@ -99,8 +104,12 @@ inline BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, con
 inline BOOL GetTextExtentPoint32(HDC dc, const char* text, int count, SIZE* size) {
     return GetTextExtentPoint32A(dc, text, count, size);
 }
-inline BOOL GetTextMetrics(HDC dc, TEXTMETRICA* tm) { return GetTextMetricsA(dc, tm); }
-inline int GetTextFace(HDC dc, int count, char* name) { return GetTextFaceA(dc, count, name); }
+inline BOOL GetTextMetrics(HDC dc, TEXTMETRICA* tm) {
+    return GetTextMetricsA(dc, tm);
+}
+inline int GetTextFace(HDC dc, int count, char* name) {
+    return GetTextFaceA(dc, count, name);
+}
 inline int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format) {
     return DrawTextA(dc, text, count, rect, format);
 }
