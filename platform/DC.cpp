@@ -1,6 +1,8 @@
 // Device contexts: creation, saved states, origins, clipping, colours, modes and single pixels.
 #include "GdiDC.h"
 
+#include <cstdlib>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -151,9 +153,13 @@ int SelectClipRgn(HDC dc, HRGN rgn) {
 int ExtSelectClipRgn(HDC dc, HRGN rgn, int mode) {
     if (!dc) return ERROR;
     if (mode == RGN_COPY) return SelectClipRgn(dc, rgn);
-    if (!rgn) return ERROR;
+    if (!rgn || mode < RGN_AND || mode > RGN_DIFF) return ERROR;
     const Region current = dc->s.clip ? *dc->s.clip : Region(TargetRect(dc));
-    dc->s.clip = Region::Combine(current, rgn->region, mode);
+    try {
+        dc->s.clip = Region::Combine(current, rgn->region, mode);
+    } catch (const std::length_error&) {
+        return ERROR; // more rectangles than a region may hold; the clip stays as it was
+    }
     return ClipResult(dc);
 }
 
@@ -175,7 +181,15 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
 
 int OffsetClipRgn(HDC dc, int dx, int dy) {
     if (!dc) return ERROR;
-    if (dc->s.clip) dc->s.clip->Offset(dx, dy);
+    if (dc->s.clip) {
+        // Coordinates stay well inside the range where region arithmetic cannot overflow.
+        const RECT b = dc->s.clip->Bounds();
+        const long long lim = 1LL << 27;
+        if (std::llabs((long long)b.left + dx) > lim || std::llabs((long long)b.right + dx) > lim ||
+            std::llabs((long long)b.top + dy) > lim || std::llabs((long long)b.bottom + dy) > lim)
+            return ERROR;
+        dc->s.clip->Offset(dx, dy);
+    }
     return ClipResult(dc);
 }
 

@@ -15,7 +15,7 @@ constexpr int ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3;
 // Region::kMaxRects rectangles, so hostile input cannot exhaust memory.
 class Region {
 public:
-    static constexpr std::size_t kMaxRects = std::size_t(1) << 23;
+    static constexpr std::size_t kMaxRects = std::size_t(1) << 22;
 
     struct Span {
         int x0, x1;
