@@ -4,6 +4,7 @@
 #include "GdiBlit.h"
 #include "GdiDC.h"
 #include "GdiObjects.h"
+#include "GdiRect.h"
 #include "GdiRegions.h"
 #include "GdiShapes.h"
 #include "GdiText.h"
