@@ -1,0 +1,125 @@
+// Construction, pixel and row access and drawing of TEffectBmp; the effects live in EffBmp*.cpp.
+#include "graphics/EffBmp.h"
+
+#include "host/ClassInfo.h"
+#include "host/Exceptions.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+const TClassInfo& TEffectBmp::StaticClass() {
+    static const TClassInfo info = ClassOf<TEffectBmp>("TEffectBmp");
+    return info;
+}
+
+namespace {
+
+std::string SizeText(long long width, long long height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// Deletes the display DC of CreateFromHandle on every way out, putting back what it held.
+struct DisplayDC {
+    HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HGDIOBJ replaced = nullptr;
+    ~DisplayDC() {
+        if (replaced) SelectObject(dc, replaced);
+        if (dc) DeleteDC(dc);
+    }
+};
+
+} // namespace
+
+// DIB sections start zeroed: the new picture is black.
+TEffectBmp::TEffectBmp(int width, int height) {
+    if (width < 0 || height < 0)
+        throw EInvalidGraphicOperation("Invalid effect bitmap size " + SizeText(width, height));
+    // Width * 3 rounded up to the platform's 4-byte row alignment.
+    const long long rowBytes = 3LL * width + width % 4;
+    if (rowBytes * height > INT32_MAX)
+        throw EOutOfResources("Effect bitmap of " + SizeText(width, height) + " pixels is too large");
+    FWidth = width;
+    FHeight = height;
+    FRowBytes = int(rowBytes);
+    FSize = int(rowBytes * height);
+
+    BITMAPINFOHEADER& h = FInfo.bmiHeader;
+    h.biSize = sizeof(BITMAPINFOHEADER);
+    h.biWidth = width;
+    h.biHeight = -height;  // top-down
+    h.biPlanes = 1;
+    h.biBitCount = 24;
+    h.biCompression = BI_RGB;
+    if (FSize == 0) return;
+
+    void* bits = nullptr;
+    FHandle = CreateDIBSection(nullptr, &FInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!FHandle || !bits) {
+        if (FHandle) DeleteObject(FHandle);
+        throw EOutOfResources("Cannot create an effect bitmap of " + SizeText(width, height) + " pixels");
+    }
+    FBits = static_cast<BYTE*>(bits);
+}
+
+TEffectBmp::~TEffectBmp() {
+    if (FHandle) DeleteObject(FHandle);
+}
+
+std::unique_ptr<TEffectBmp> TEffectBmp::CreateFromHandle(HBITMAP source) {
+    if (!source || GetObjectType(source) != OBJ_BITMAP) throw EInvalidGraphic("Invalid bitmap handle");
+    DisplayDC display;
+    // The display DC is no memory DC, so the platform refuses the bitmap; the pixels are read
+    // by GetDIBits all the same, and a bitmap that it did take is given back on the way out.
+    display.replaced = SelectObject(display.dc, source);
+    BITMAP bm{};
+    if (!GetObject(source, sizeof(bm), &bm)) throw EInvalidGraphic("Invalid bitmap handle");
+    auto result = std::make_unique<TEffectBmp>(bm.bmWidth, bm.bmHeight);
+    if (result->Empty()) return result;
+    // GetDIBits fills in parts of the record it is given; ours keeps describing the store.
+    BITMAPINFO info = result->FInfo;
+    const int lines = GetDIBits(display.dc, source, 0, UINT(result->FHeight), result->FBits, &info, DIB_RGB_COLORS);
+    if (lines != result->FHeight) throw EInvalidGraphic("Cannot read the pixels of the bitmap");
+    return result;
+}
+
+std::unique_ptr<TEffectBmp> TEffectBmp::CreateCopy(const TEffectBmp& source) {
+    auto result = std::make_unique<TEffectBmp>(source.FWidth, source.FHeight);
+    if (source.FSize) std::memcpy(result->FBits, source.FBits, std::size_t(source.FSize));
+    return result;
+}
+
+void TEffectBmp::BadPixel(int x, int y) const {
+    throw EInvalidGraphicOperation("Pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                   ") is outside the effect bitmap of " + SizeText(FWidth, FHeight));
+}
+
+void TEffectBmp::BadRow(int y) const {
+    throw EInvalidGraphicOperation("Row " + std::to_string(y) + " is outside the effect bitmap of " +
+                                   SizeText(FWidth, FHeight));
+}
+
+void TEffectBmp::CheckRowBuffer(int y, std::size_t bytes) const {
+    RowOffset(y);
+    if (bytes < std::size_t(FWidth) * 3)
+        throw EInvalidGraphicOperation("A row buffer of " + std::to_string(bytes) + " bytes cannot hold " +
+                                       std::to_string(FWidth) + " pixels");
+}
+
+void TEffectBmp::GetRow(int y, std::span<BYTE> buffer) const {
+    CheckRowBuffer(y, buffer.size());
+    if (FWidth == 0) return;
+    std::memcpy(buffer.data(), ScanLine(y), std::size_t(FWidth) * 3);
+}
+
+void TEffectBmp::SetRow(int y, std::span<const BYTE> buffer) {
+    CheckRowBuffer(y, buffer.size());
+    if (FWidth == 0) return;
+    std::memcpy(ScanLine(y), buffer.data(), std::size_t(FWidth) * 3);
+}
+
+void TEffectBmp::Draw(HDC dc, int x, int y) const {
+    if (Empty()) return;
+    SetDIBitsToDevice(dc, x, y, DWORD(FWidth), DWORD(FHeight), 0, 0, 0, UINT(FHeight), FBits, &FInfo,
+                      DIB_RGB_COLORS);
+}
