@@ -13,15 +13,19 @@ constexpr int kWidth = 7, kHeight = 5;
 using Pattern = COLORREF (*)(int x, int y);
 
 // 24-bit colours, all different.
-inline COLORREF Rich(int x, int y) { return RGB(40 * x, 60 * y, 20 * (x + y) + 15); }
+inline COLORREF Rich(int x, int y) {
+    return RGB(40 * x, 60 * y, 20 * (x + y) + 15);
+}
 // The eight colours with channels of 0 or 255, so that 16-bit files hold them exactly.
 inline COLORREF Prim(int x, int y) {
-    constexpr COLORREF k[8] = {RGB(0, 0, 0),     RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-                               RGB(0, 0, 255),   RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+    constexpr COLORREF k[8] = {RGB(0, 0, 0),   RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
+                               RGB(0, 0, 255), RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
     return k[(x + 3 * y) % 8];
 }
 // Two colours: a 1-bit picture.
-inline COLORREF Mono(int x, int y) { return (x + y) % 3 == 0 ? RGB(255, 255, 255) : RGB(0, 0, 0); }
+inline COLORREF Mono(int x, int y) {
+    return (x + y) % 3 == 0 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
 // 35 colours: an 8-bit picture.
 inline COLORREF Many(int x, int y) {
     const int i = x + 7 * y;
@@ -42,8 +46,8 @@ inline void ExpectPixels(const Surface& s, Pattern want, const std::string& name
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             if (s.Get(x, y) != want(x, y) && ++bad <= 4)
-                wrong << " (" << x << "," << y << ") got " << std::hex << s.Get(x, y) << " want " << want(x, y)
-                      << std::dec;
+                wrong << " (" << x << "," << y << ") got " << std::hex << s.Get(x, y) << " want "
+                      << want(x, y) << std::dec;
     if (!bad) return;
     std::filesystem::create_directories(VX_TEST_OUT);
     WritePng(s, std::string(VX_TEST_OUT) + "/" + std::filesystem::path(name).stem().string() + ".png");
