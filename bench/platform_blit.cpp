@@ -1,6 +1,7 @@
-// Throughput of the raster engine's hot paths on 1000 x 1000 pictures, each next to memcpy of
-// the same number of bytes (the "bytes_per_second" counters compare directly).
+// Throughput of the raster engine's hot paths on 1000 x 1000 pictures, each with its ratio to
+// memcpy of the same number of bytes.
 #include "platform/Gdi.h"
+#include "support/MemcpyRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -32,44 +33,38 @@ struct Picture {
     }
 };
 
-void Memcpy(benchmark::State& state) {
-    const size_t bytes = size_t(state.range(0));
-    std::vector<BYTE> a(bytes, 1), b(bytes);
-    for (auto _ : state) {
-        std::memcpy(b.data(), a.data(), bytes);
-        benchmark::DoNotOptimize(b.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
-}
-BENCHMARK(Memcpy)->Arg(kSize * kSize * 4)->Arg(kSize * kSize * 3)->Arg(kSize * kSize);
-
 void BitBltSrcCopy32(benchmark::State& state) {
     Picture src(32), dst(32);
+    vxbench::VsMemcpy ratio(kSize * kSize * 4);
     for (auto _ : state) BitBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, SRCCOPY);
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 4);
+    ratio.Report(state);
 }
 BENCHMARK(BitBltSrcCopy32);
 
 void BitBltSrcAnd24(benchmark::State& state) {
     Picture src(24), dst(24);
+    vxbench::VsMemcpy ratio(kSize * kSize * 3);
     for (auto _ : state) BitBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, SRCAND);
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 3);
+    ratio.Report(state);
 }
 BENCHMARK(BitBltSrcAnd24);
 
 void StretchBltDouble32(benchmark::State& state) {
     Picture src(32, kSize / 2, kSize / 2), dst(32);
+    vxbench::VsMemcpy ratio(kSize * kSize * 4);
     for (auto _ : state) StretchBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, kSize / 2, kSize / 2, SRCCOPY);
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 4);
+    ratio.Report(state);
 }
 BENCHMARK(StretchBltDouble32);
 
 void FillRect32(benchmark::State& state) {
     Picture dst(32);
     HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
-    for (auto _ : state) FillRectBrush(*dst.dc, RECT{0, 0, kSize, kSize}, *brush, R2_COPYPEN);
+    const RECT all{0, 0, kSize, kSize};
+    vxbench::VsMemcpy ratio(kSize * kSize * 4);
+    for (auto _ : state) FillRect(dst.dc, &all, brush);
+    ratio.Report(state);
     DeleteObject(brush);
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 4);
 }
 BENCHMARK(FillRect32);
 
@@ -81,11 +76,12 @@ void GetDIBits8To24(benchmark::State& state) {
     } info{};
     info.h.biWidth = kSize, info.h.biHeight = -kSize, info.h.biBitCount = 24;
     std::vector<BYTE> out(size_t(Surface::StrideFor(kSize, 24)) * kSize);
+    vxbench::VsMemcpy ratio(kSize * kSize * 3);
     for (auto _ : state) {
         GetDIBits(src.dc, src.bmp, 0, kSize, out.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * kSize * kSize * 3);
+    ratio.Report(state);
 }
 BENCHMARK(GetDIBits8To24);
 

@@ -3,6 +3,7 @@
 // each run). bytes_per_second counts the mask's bytes, so it compares directly with memcpy of
 // the same 3,000,000 bytes; the vs_memcpy counter is the time of one build over the time of that memcpy.
 #include "platform/Gdi.h"
+#include "support/MemcpyRatio.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -44,51 +45,29 @@ void ScanRuns(const std::vector<BYTE>& mask, Add&& add) {
     }
 }
 
-// Processor time, so that other processes on the machine do not skew the ratio.
-double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
-
-// One copy of the mask's bytes, in seconds of processor time.
-double MemcpySeconds() {
-    static const double seconds = [] {
-        constexpr int kCopies = 200;
-        std::vector<BYTE> a(kMaskBytes, 1), b(kMaskBytes);
-        const double start = CpuSeconds();
-        for (int i = 0; i < kCopies; ++i) {
-            std::memcpy(b.data(), a.data(), kMaskBytes);
-            benchmark::DoNotOptimize(b.data());
-        }
-        return (CpuSeconds() - start) / kCopies;
-    }();
-    return seconds;
-}
-
-void Report(benchmark::State& state, double start, std::size_t rects) {
-    const double seconds = CpuSeconds() - start;
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kMaskBytes));
+void Report(benchmark::State& state, const vxbench::VsMemcpy& ratio, std::size_t rects) {
+    ratio.Report(state);
     state.counters["runs"] = double(rects);
-    state.counters["vs_memcpy"] = seconds / double(state.iterations()) / MemcpySeconds();
 }
 
 void RegionFromMaskAddRect(benchmark::State& state) {
     const std::vector<BYTE> mask = MakeMask(Mask(state.range(0)));
     std::size_t rects = 0;
-    MemcpySeconds();
-    const double start = CpuSeconds();
+    const vxbench::VsMemcpy ratio(kMaskBytes);
     for (auto _ : state) {
         Region region;
         ScanRuns(mask, [&](const RECT& r) { region.AddRect(r); });
         rects = region.RectCount();
         benchmark::DoNotOptimize(region);
     }
-    Report(state, start, rects);
+    Report(state, ratio, rects);
 }
 BENCHMARK(RegionFromMaskAddRect)->Arg(Checker)->Arg(Rings)->Unit(benchmark::kMillisecond);
 
 void RegionFromMaskCombineRgn(benchmark::State& state) {
     const std::vector<BYTE> mask = MakeMask(Mask(state.range(0)));
     std::size_t rects = 0;
-    MemcpySeconds();
-    const double start = CpuSeconds();
+    const vxbench::VsMemcpy ratio(kMaskBytes);
     for (auto _ : state) {
         HRGN region = CreateRectRgn(0, 0, 0, 0);
         ScanRuns(mask, [&](const RECT& r) {
@@ -99,7 +78,7 @@ void RegionFromMaskCombineRgn(benchmark::State& state) {
         rects = region->region.RectCount();
         DeleteObject(region);
     }
-    Report(state, start, rects);
+    Report(state, ratio, rects);
 }
 BENCHMARK(RegionFromMaskCombineRgn)->Arg(Checker)->Arg(Rings)->Unit(benchmark::kMillisecond);
 

@@ -47,21 +47,44 @@ BitmapObject* NewBitmap(int w, int h, int bpp, bool topDown, bool dib) {
     return b;
 }
 
-// Copies colour (or index, when both sides share the layout) pixels from one surface row to another.
-void ConvertRow(const Surface& from, int fy, Surface& to, int ty) {
-    const int w = std::min(from.width, to.width);
-    const bool same = from.bpp == to.bpp && from.colors.size() == to.colors.size() &&
-                      std::memcmp(from.masks, to.masks, sizeof(from.masks)) == 0 &&
-                      (from.bpp > 8 || std::memcmp(from.colors.data(), to.colors.data(),
-                                                   from.colors.size() * sizeof(RGBQUAD)) == 0);
-    if (same) {
-        std::memcpy(to.Row(ty), from.Row(fy), std::size_t((w * from.bpp + 7) / 8));
-        return;
+// Copies rows between two layouts: bytes as they are when both share the layout, else through
+// 0x00RRGGBB values, with indexed sources looked up in a table made once.
+class RowConverter {
+public:
+    RowConverter(const Surface& from, Surface& to) : from_(from), to_(to), width_(std::min(from.width, to.width)) {
+        same_ = from.bpp == to.bpp && from.colors.size() == to.colors.size() &&
+                std::memcmp(from.masks, to.masks, sizeof(from.masks)) == 0 &&
+                (from.bpp > 8 || std::memcmp(from.colors.data(), to.colors.data(),
+                                             from.colors.size() * sizeof(RGBQUAD)) == 0);
+        if (!same_) rgb_.resize(std::size_t(width_));
+        if (from.bpp == 8)
+            for (std::size_t i = 0; i < from.colors.size() && i < 256; ++i)
+                lut_[i] = DWORD(from.colors[i].rgbBlue) | (DWORD(from.colors[i].rgbGreen) << 8) |
+                          (DWORD(from.colors[i].rgbRed) << 16);
     }
-    std::vector<DWORD> rgb(static_cast<std::size_t>(w));
-    from.ReadRowRGB(fy, rgb.data(), w);
-    to.WriteRowRGB(ty, rgb.data(), w);
-}
+
+    void Convert(int fy, int ty) {
+        if (same_) {
+            std::memcpy(to_.Row(ty), from_.Row(fy), std::size_t((width_ * from_.bpp + 7) / 8));
+            return;
+        }
+        if (from_.bpp == 8) {
+            const BYTE* in = from_.Row(fy);
+            for (int x = 0; x < width_; ++x) rgb_[std::size_t(x)] = lut_[in[x]];
+        } else {
+            from_.ReadRowRGB(fy, rgb_.data(), width_);
+        }
+        to_.WriteRowRGB(ty, rgb_.data(), width_);
+    }
+
+private:
+    const Surface& from_;
+    Surface& to_;
+    int width_;
+    bool same_;
+    DWORD lut_[256] = {};
+    std::vector<DWORD> rgb_;
+};
 
 } // namespace
 
@@ -142,11 +165,12 @@ int GetDIBits(HDC, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* 
     band.colors = out.colors;
     std::memcpy(band.masks, out.masks, sizeof(out.masks));
     int copied = 0;
+    RowConverter convert(from, band);
     for (UINT i = 0; i < lines; ++i) {
         const int row = from.height - 1 - int(start + i);
         if (row < 0) continue;
         // In the band's own top-to-bottom order, scan start+i is row lines-1-i.
-        ConvertRow(from, row, band, int(lines) - 1 - int(i));
+        convert.Convert(row, int(lines) - 1 - int(i));
         ++copied;
     }
     return copied;
@@ -174,10 +198,11 @@ int SetDIBits(HDC, HBITMAP bmp, UINT start, UINT lines, const void* bits, const 
     if (!BandView(info, bits, lines, band)) return 0;
     Surface& to = bmp->surface;
     int written = 0;
+    RowConverter convert(band, to);
     for (int i = 0; i < band.height; ++i) {
         const int row = to.height - 1 - int(start) - i;
         if (row < 0) break;
-        ConvertRow(band, band.height - 1 - i, to, row);
+        convert.Convert(band.height - 1 - i, row);
         ++written;
     }
     return written;
