@@ -3,6 +3,7 @@
 // again unchanged.
 #include "host/descriptions/DescriptionReader.h"
 #include "host/descriptions/DescriptionWriter.h"
+#include "host/graphics/Font.h"
 #include "host/graphics/Picture.h"
 #include "host/Strings.h"
 #include <cstdint>

@@ -171,15 +171,24 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove) Erase(FFreeNotifies, AComponent);
 }
 
+namespace {
+// Clears obj's published references to `gone`, and those of the objects it owns.
+void ClearReferences(TObject& obj, TComponent* gone, int depth) {
+    for (const TPropInfo& p : obj.ClassType().props) {
+        if (p.kind == TTypeKind::Class && depth < 8) {
+            if (TObject* sub = std::get<TObject*>(p.get(obj))) ClearReferences(*sub, gone, depth + 1);
+        } else if (p.kind == TTypeKind::Component && p.set &&
+                   std::get<TObject*>(p.get(obj)) == static_cast<TObject*>(gone)) {
+            p.set(obj, static_cast<TObject*>(nullptr));
+        }
+    }
+}
+}  // namespace
+
 // A safety net under every component's own Notification: a published reference to a
 // component that is going away is cleared, so that no reference outlives its target.
 void TComponent::ClearReferencesTo(TComponent* AComponent) {
-    if (FComponentState.Contains(csDestroying)) return;
-    for (const TPropInfo& p : ClassType().props) {
-        if (p.kind != TTypeKind::Component || !p.set) continue;
-        const TValue v = p.get(*this);
-        if (std::get<TObject*>(v) == static_cast<TObject*>(AComponent)) p.set(*this, static_cast<TObject*>(nullptr));
-    }
+    if (!FComponentState.Contains(csDestroying)) ClearReferences(*this, AComponent, 0);
 }
 
 void TComponent::FreeNotification(TComponent* AComponent) {

@@ -4,14 +4,13 @@ file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" length)
 math(EXPR size "${length} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-string(REGEX REPLACE "((0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,)(0x..,))" "\\1\n" bytes "${bytes}")
+string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
 file(WRITE "${OUTPUT}" "// Generated from ${NAME}; edit that file instead.
 #include \"host/descriptions/DescriptionRegistry.h\"
 
 namespace {
-const char kText[] = {
+const unsigned char kText[] = {
 ${bytes}0};
 [[maybe_unused]] const bool kRegistered =
-    (RegisterDescription(\"${NAME}\", std::string_view(kText, ${size})), true);
-}  // namespace
-")
+    (RegisterDescription(\"${NAME}\", std::string_view(reinterpret_cast<const char*>(kText), ${size})), true);
+}  // namespace\n")

@@ -7,6 +7,9 @@ namespace {
 
 using Kind = TDescValue::Kind;
 
+// Deeper nesting means a cycle: the reader refuses far less deep descriptions anyway.
+constexpr int kMaxDepth = 1000;
+
 // The value of a defined (non-binary) property, built through the TWriter calls.
 class ValueWriter : public TWriter {
 public:
@@ -71,22 +74,24 @@ class Writer {
 public:
     explicit Writer(TComponent* root) : root_(root) {}
 
-    TDescObject Object(TComponent* c) {
+    TDescObject Object(TComponent* c, int depth = 0) {
+        if (depth > kMaxDepth) throw EWriteError("Components are nested too deeply to be written");
         TDescObject o;
         o.name = c->Name();
         o.className = c->ClassName();
         Properties(c, "", o.properties);
-        c->GetChildren([&](TComponent* child) { o.children.push_back(Object(child)); }, root_);
+        c->GetChildren([&](TComponent* child) { o.children.push_back(Object(child, depth + 1)); }, root_);
         return o;
     }
 
 private:
-    void Properties(TObject* obj, const std::string& prefix, std::vector<TDescProperty>& out) {
+    void Properties(TObject* obj, const std::string& prefix, std::vector<TDescProperty>& out, int depth = 0) {
+        if (depth > kMaxDepth) throw EWriteError("Objects are nested too deeply to be written: " + prefix);
         for (const TPropInfo& prop : obj->ClassType().props) {
             if (prop.stored && !prop.stored(*obj)) continue;
             const TValue v = prop.get(*obj);
             if (prop.kind == TTypeKind::Class) {
-                if (TObject* sub = std::get<TObject*>(v)) Properties(sub, prefix + prop.name + ".", out);
+                if (TObject* sub = std::get<TObject*>(v)) Properties(sub, prefix + prop.name + ".", out, depth + 1);
                 continue;
             }
             if (!prop.set) continue;

@@ -51,9 +51,11 @@ TEST_F(Family, FreedComponentClearsReferencesItsSiblingsHeld) {
     TTestKinds* holder = Make(root, "Holder");
     TTestKinds* other = Make(root, "Other");
     holder->SetBuddy(target);
+    holder->Sub()->SetPartner(target);  // held by an object the sibling owns
     other->SetBuddy(holder);
     delete target;
     EXPECT_EQ(holder->Buddy(), nullptr);
+    EXPECT_EQ(holder->Sub()->Partner(), nullptr);
     EXPECT_EQ(other->Buddy(), holder);  // untouched: it referred to someone else
     delete root;
 }
@@ -91,10 +93,10 @@ TEST_F(Family, HolderFreedFirstLeavesNoLinkBehind) {
     TTestKinds* target = Make(form1, "Target");
     TTestKinds* holder = Make(form2, "Holder");
     target->FreeNotification(holder);
-    delete form2;
     target->Heard.clear();
+    delete form2;
+    EXPECT_EQ(target->Heard, std::vector<std::string>{"-Holder"});  // the link works both ways
     delete form1;  // must not notify the freed holder (ASan would see it)
-    EXPECT_TRUE(target->Heard.empty());
 }
 
 TEST_F(Family, DestroyingStateReachesEveryOwnedComponent) {

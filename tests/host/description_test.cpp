@@ -46,6 +46,7 @@ std::unique_ptr<TTestForm> EveryKind() {
     a->SetBuddy(c);  // a reference to a component written later
     a->Sub()->SetText("sub");
     a->Sub()->SetNumber(0);
+    a->Sub()->SetPartner(c);
     for (int i = 0; i < 40; ++i) a->Sub()->FData += char(i * 7);
     a->Lines()->SetText("one\n\nthree's\n");
     a->SetAlways(true);
@@ -74,6 +75,7 @@ TEST(Description, EveryKindRoundTripsUnchanged) {
     EXPECT_EQ(a->Ratio(), 0.1);
     EXPECT_EQ(a->Caption(), "It's\r\n\tdone \xC3\xA9");
     EXPECT_EQ(a->Buddy(), c);
+    EXPECT_EQ(a->Sub()->Partner(), c);
     EXPECT_EQ(static_cast<TTestKinds*>(c)->Buddy(), read.get());
     EXPECT_EQ(static_cast<TTestChild*>(c)->FParent, read->FindComponent("B"));
     EXPECT_EQ(a->Sub()->FData, form->FindComponent("A") ? static_cast<TTestKinds*>(form->FindComponent("A"))->Sub()->FData : "");
@@ -106,6 +108,7 @@ TEST(Description, WrittenInTheClassicLayout) {
         "    Buddy = C\n"
         "    Sub.Text = 'sub'\n"
         "    Sub.Number = 0\n"
+        "    Sub.Partner = C\n"
         "    Sub.Data = {\n"
         "      2800000000070E151C232A31383F464D545B626970777E858C939AA1A8AFB6BD\n"
         "      C4CBD2D9E0E7EEF5FC030A11}\n"

@@ -9,6 +9,7 @@ const TClassInfo& TTestSub::StaticClass() {
     static const TClassInfo info = ClassOf<TTestSub>("TTestSub").Props({
         Prop("Text", &TTestSub::Text, &TTestSub::SetText),
         Prop("Number", &TTestSub::Number, &TTestSub::SetNumber).Default(7),
+        Prop("Partner", &TTestSub::Partner, &TTestSub::SetPartner),
     });
     return info;
 }
@@ -20,6 +21,7 @@ void TTestSub::Assign(TPersistent* Source) {
     if (auto* s = dynamic_cast<TTestSub*>(Source)) {
         FText = s->FText;
         FNumber = s->FNumber;
+        FPartner = s->FPartner;
         FData = s->FData;
         return;
     }

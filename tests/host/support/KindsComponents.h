@@ -11,6 +11,8 @@ VX_ENUM(TTestShape, tsCircle, tsSquare, tsTriangle)
 VX_ENUM(TTestOption, toFirst, toSecond, toThird, toFourth)
 using TTestOptions = TSet<TTestOption>;
 
+class TTestKinds;
+
 // Live instances of the test classes, to prove that nothing is left behind.
 int LiveTestObjects();
 
@@ -24,6 +26,8 @@ class TTestSub : public TPersistent {
     void SetText(const std::string& v) { FText = v; }
     std::int32_t Number() const { return FNumber; }
     void SetNumber(std::int32_t v) { FNumber = v; }
+    TTestKinds* Partner() const { return FPartner; }
+    void SetPartner(TTestKinds* v) { FPartner = v; }
     std::string FData;
     void Assign(TPersistent* Source) override;
     void DefineProperties(TFiler& Filer) override;
@@ -31,6 +35,7 @@ class TTestSub : public TPersistent {
 private:
     std::string FText;
     std::int32_t FNumber = 7;
+    TTestKinds* FPartner = nullptr;
 };
 
 class TTestKinds : public TComponent {

@@ -1,0 +1,429 @@
+#include "host/graphics/Bitmap.h"
+#include "host/Streams.h"
+#include "host/graphics/Canvas.h"
+#include "platform/Gdi.h"
+#include "platform/codecs/Bmp.h"
+#include <algorithm>
+#include <cstring>
+
+// The canvas of a bitmap: a memory device context with the bitmap selected.
+class TBitmapCanvas : public TCanvas {
+public:
+    explicit TBitmapCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
+    ~TBitmapCanvas() override { ReleaseContext(); }
+
+    HDC ExistingDC() const { return FDC; }
+    void ReleaseContext() {
+        if (!FDC) return;
+        SetHandle(nullptr);
+        if (FOldBitmap) SelectObject(FDC, FOldBitmap);
+        DeleteDC(FDC);
+        FDC = nullptr;
+        FOldBitmap = nullptr;
+    }
+
+protected:
+    void CreateHandle() override {
+        FBitmap->HandleNeeded();
+        FDC = CreateCompatibleDC(nullptr);
+        if (FBitmap->FHandle) FOldBitmap = SelectObject(FDC, FBitmap->FHandle);
+        SetHandle(FDC);
+    }
+    void Changed() override {
+        TCanvas::Changed();
+        FBitmap->Changed();
+    }
+
+private:
+    TBitmap* FBitmap;
+    HDC FDC = nullptr;
+    HGDIOBJ FOldBitmap = nullptr;
+};
+
+namespace {
+
+int DepthOf(TPixelFormat f) {
+    switch (f) {
+    case pf1bit: return 1;
+    case pf4bit: return 4;
+    case pf8bit: return 8;
+    case pf15bit:
+    case pf16bit: return 16;
+    case pf24bit: return 24;
+    default: return 32;
+    }
+}
+
+TPixelFormat FormatOf(const Surface& s) {
+    switch (s.bpp) {
+    case 1: return pf1bit;
+    case 4: return pf4bit;
+    case 8: return pf8bit;
+    case 16: return s.masks[1] == 0x07E0 ? pf16bit : pf15bit;
+    case 24: return pf24bit;
+    default: return pf32bit;
+    }
+}
+
+// A DIB section with the surface's layout, colour table and channel masks, holding its pixels.
+HBITMAP FromSurface(const Surface& s) {
+    std::vector<BYTE> buffer(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    auto* info = reinterpret_cast<BITMAPINFO*>(buffer.data());
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    h = BITMAPINFOHEADER{};
+    h.biWidth = s.width;
+    h.biHeight = s.topDown ? -s.height : s.height;
+    h.biBitCount = WORD(s.bpp);
+    BYTE* after = buffer.data() + sizeof(BITMAPINFOHEADER);
+    if (s.bpp <= 8) {
+        h.biClrUsed = DWORD(std::min<std::size_t>(s.colors.size(), 256));
+        std::memcpy(after, s.colors.data(), h.biClrUsed * sizeof(RGBQUAD));
+    } else if (s.bpp == 16 || s.bpp == 32) {
+        h.biCompression = BI_BITFIELDS;
+        std::memcpy(after, s.masks, sizeof(s.masks));
+    }
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bmp && bits && s.bits) std::memcpy(bits, s.bits, std::min(s.ByteSize(), bmp->surface.ByteSize()));
+    return bmp;
+}
+
+// A new white bitmap of the format.
+HBITMAP Blank(TPixelFormat format, int w, int h) {
+    HBITMAP bmp = nullptr;
+    if (format == pfDevice) {
+        HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+        bmp = CreateCompatibleBitmap(screen, w, h);
+        DeleteDC(screen);
+    } else {
+        Surface layout;  // the depth's default colour table and masks
+        if (!layout.Allocate(1, 1, DepthOf(format), false)) return nullptr;
+        if (format == pf16bit) {
+            layout.masks[0] = 0xF800;
+            layout.masks[1] = 0x07E0;
+            layout.masks[2] = 0x001F;
+        }
+        layout.width = w;
+        layout.height = h;
+        layout.bits = nullptr;  // only the layout is wanted
+        bmp = FromSurface(layout);
+    }
+    if (!bmp) return nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    PatBlt(dc, 0, 0, w, h, WHITENESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return bmp;
+}
+
+// Copies the top-left part of one bitmap onto another.
+void CopyPixels(HBITMAP from, HBITMAP to, int w, int h) {
+    HDC src = CreateCompatibleDC(nullptr);
+    HDC dst = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldSrc = SelectObject(src, from);
+    HGDIOBJ oldDst = SelectObject(dst, to);
+    BitBlt(dst, 0, 0, w, h, src, 0, 0, SRCCOPY);
+    SelectObject(src, oldSrc);
+    SelectObject(dst, oldDst);
+    DeleteDC(src);
+    DeleteDC(dst);
+}
+
+[[noreturn]] void NoMemory(int w, int h) {
+    throw EOutOfResources("Not enough memory for a " + std::to_string(w) + " x " + std::to_string(h) + " bitmap");
+}
+
+}  // namespace
+
+const TClassInfo& TBitmap::StaticClass() {
+    static const TClassInfo info = ClassOf<TBitmap>("TBitmap");
+    return info;
+}
+VX_REGISTER_CLASS(TBitmap);
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap() { FreeHandle(); }
+
+void TBitmap::Changed() {
+    FImage.clear();
+    TGraphic::Changed();
+}
+
+void TBitmap::FreeContext() {
+    if (FCanvas) FCanvas->ReleaseContext();
+}
+
+void TBitmap::FreeHandle() {
+    FreeContext();
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
+
+void TBitmap::HandleNeeded() {
+    if (FHandle || Empty()) return;
+    if (!FImage.empty()) {
+        const Surface s = DecodeBmp(FImage.data(), FImage.size(), MaxImageBytes);
+        FHandle = FromSurface(s);
+    } else {
+        FHandle = Blank(FPixelFormat, FWidth, FHeight);
+    }
+    if (!FHandle) NoMemory(FWidth, FHeight);
+}
+
+HBITMAP TBitmap::Handle() {
+    HandleNeeded();
+    FImage.clear();  // the caller may draw on it
+    return FHandle;
+}
+
+TCanvas* TBitmap::Canvas() {
+    if (!FCanvas) FCanvas = std::make_unique<TBitmapCanvas>(this);
+    HandleNeeded();
+    FImage.clear();
+    return FCanvas.get();
+}
+
+void TBitmap::SetHandle(HBITMAP Value) {
+    if (Value == FHandle) return;
+    FreeHandle();
+    FImage.clear();
+    FHandle = Value;
+    if (FHandle) {
+        FWidth = FHandle->surface.width;
+        FHeight = FHandle->surface.height;
+        FPixelFormat = FHandle->isDib ? FormatOf(FHandle->surface) : pfDevice;
+    } else {
+        FWidth = FHeight = 0;
+    }
+    Changed();
+}
+
+HBITMAP TBitmap::ReleaseHandle() {
+    HandleNeeded();
+    FreeContext();
+    if (FImage.empty() && FHandle) FImage = EncodeBmp(FHandle->surface);
+    HBITMAP h = FHandle;
+    FHandle = nullptr;
+    return h;
+}
+
+void TBitmap::Dormant() {
+    if (!FHandle) return;
+    if (FImage.empty()) FImage = EncodeBmp(FHandle->surface);
+    FreeHandle();
+}
+
+void TBitmap::FreeImage() {
+    if (FHandle) FImage.clear();
+}
+
+BYTE* TBitmap::ScanLine(int Row) {
+    HBITMAP h = Handle();
+    if (!h || Row < 0 || Row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
+    return h->surface.Row(Row);
+}
+
+void TBitmap::SetSize(int AWidth, int AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (AWidth == FWidth && AHeight == FHeight) return;
+    if (AWidth == 0 || AHeight == 0) {
+        FreeHandle();
+        FWidth = AWidth;
+        FHeight = AHeight;
+        Changed();
+        return;
+    }
+    HandleNeeded();
+    HBITMAP fresh = Blank(FPixelFormat, AWidth, AHeight);
+    if (!fresh) NoMemory(AWidth, AHeight);
+    if (FHandle) {
+        FreeContext();
+        CopyPixels(FHandle, fresh, std::min(FWidth, AWidth), std::min(FHeight, AHeight));
+    }
+    FreeHandle();
+    FHandle = fresh;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat Value) {
+    if (Value == FPixelFormat || Value == pfCustom) return;
+    if (!Empty()) {
+        HandleNeeded();
+        HBITMAP fresh = Blank(Value, FWidth, FHeight);
+        if (!fresh) NoMemory(FWidth, FHeight);
+        FreeContext();
+        CopyPixels(FHandle, fresh, FWidth, FHeight);
+        FreeHandle();
+        FHandle = fresh;
+    }
+    FPixelFormat = Value;
+    Changed();
+}
+
+template <class F>
+void TBitmap::WithSourceDC(F&& f) {
+    HandleNeeded();
+    if (!FHandle) return;
+    if (FCanvas && FCanvas->ExistingDC()) {
+        f(FCanvas->ExistingDC());
+        return;
+    }
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, FHandle);
+    f(dc);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+}
+
+TColor TBitmap::TransparentColor() {
+    if (FTransparentMode == tmFixed) return FTransparentColor;
+    if (Empty()) return clDefault;
+    if (Monochrome()) return clWhite | 0x02000000;
+    TColor c = clDefault;
+    WithSourceDC([&](HDC dc) { c = TColor(GetPixel(dc, 0, FHeight - 1)); });
+    return c | 0x02000000;
+}
+
+void TBitmap::SetTransparentColor(TColor Value) {
+    if (Value == FTransparentColor) return;
+    FTransparentColor = Value;
+    FTransparentMode = Value == clDefault ? tmAuto : tmFixed;
+    TGraphic::Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode Value) {
+    if (Value == FTransparentMode) return;
+    if (Value == tmAuto) SetTransparentColor(clDefault);
+    else SetTransparentColor(TransparentColor());
+}
+
+void TBitmap::Draw(TCanvas& ACanvas, const TRect& Rect) {
+    HDC dst = ACanvas.Handle();
+    const int w = Rect.right - Rect.left, h = Rect.bottom - Rect.top;
+    const COLORREF key = Transparent() ? ColorToRGB(TransparentColor() & ~0x02000000) : CLR_INVALID;
+    WithSourceDC([&](HDC src) {
+        if (key == CLR_INVALID) {
+            StretchBlt(dst, Rect.left, Rect.top, w, h, src, 0, 0, FWidth, FHeight, ACanvas.CopyMode());
+            return;
+        }
+        // The key colour's pixels leave the destination alone: D ^ S, masked, ^ S again.
+        HDC maskDC = CreateCompatibleDC(nullptr);
+        HBITMAP mask = CreateBitmap(FWidth, FHeight, 1, 1, nullptr);
+        HGDIOBJ oldMask = SelectObject(maskDC, mask);
+        const COLORREF srcBk = SetBkColor(src, key);
+        BitBlt(maskDC, 0, 0, FWidth, FHeight, src, 0, 0, SRCCOPY);
+        SetBkColor(src, srcBk);
+        const COLORREF bk = SetBkColor(dst, RGB(255, 255, 255));
+        const COLORREF fg = SetTextColor(dst, RGB(0, 0, 0));
+        StretchBlt(dst, Rect.left, Rect.top, w, h, src, 0, 0, FWidth, FHeight, SRCINVERT);
+        StretchBlt(dst, Rect.left, Rect.top, w, h, maskDC, 0, 0, FWidth, FHeight, SRCAND);
+        StretchBlt(dst, Rect.left, Rect.top, w, h, src, 0, 0, FWidth, FHeight, SRCINVERT);
+        SetBkColor(dst, bk);
+        SetTextColor(dst, fg);
+        SelectObject(maskDC, oldMask);
+        DeleteObject(mask);
+        DeleteDC(maskDC);
+    });
+}
+
+void TBitmap::Assign(TPersistent* Source) {
+    if (!Source) {
+        FreeHandle();
+        FImage.clear();
+        FWidth = FHeight = 0;
+        Changed();
+        return;
+    }
+    auto* b = dynamic_cast<TBitmap*>(Source);
+    if (!b) {
+        TGraphic::Assign(Source);
+        return;
+    }
+    if (b == this) return;
+    HBITMAP copy = nullptr;
+    if (b->FHandle) {
+        if (b->FPixelFormat == pfDevice) {
+            copy = Blank(pfDevice, b->FWidth, b->FHeight);
+            if (copy) CopyPixels(b->FHandle, copy, b->FWidth, b->FHeight);
+        } else {
+            copy = FromSurface(b->FHandle->surface);
+        }
+        if (!copy) NoMemory(b->FWidth, b->FHeight);
+    }
+    FreeHandle();
+    FHandle = copy;
+    FImage = b->FImage;
+    FWidth = b->FWidth;
+    FHeight = b->FHeight;
+    FPixelFormat = b->FPixelFormat;
+    FTransparentColor = b->FTransparentColor;
+    FTransparentMode = b->FTransparentMode;
+    SetTransparent(b->Transparent());
+    TGraphic::Changed();
+}
+
+void TBitmap::LoadBytes(std::vector<BYTE> bytes) {
+    if (bytes.empty()) {
+        Assign(nullptr);
+        return;
+    }
+    Surface s;
+    try {
+        s = DecodeBmp(bytes.data(), bytes.size(), MaxImageBytes);
+    } catch (const BmpError& e) {
+        throw EInvalidGraphic(std::string("Bitmap image is not valid: ") + e.what());
+    }
+    HBITMAP h = FromSurface(s);
+    if (!h) NoMemory(s.width, s.height);
+    FreeHandle();
+    FHandle = h;
+    FImage = std::move(bytes);
+    FWidth = s.width;
+    FHeight = s.height;
+    FPixelFormat = FormatOf(s);
+    TGraphic::Changed();  // the pixels are those of the bytes kept
+}
+
+std::vector<BYTE> TBitmap::ImageBytes() const {
+    if (!FImage.empty()) return FImage;
+    if (!FHandle) return {};
+    return EncodeBmp(FHandle->surface);
+}
+
+void TBitmap::LoadFromStream(TStream& Stream) {
+    const std::int64_t left = Stream.Size() - Stream.Position();
+    if (left < 0 || std::uint64_t(left) > MaxImageBytes + (std::uint64_t(1) << 20))
+        throw EInvalidGraphic("Bitmap image is too large");
+    std::vector<BYTE> bytes(std::size_t(left > 0 ? left : 0));
+    Stream.ReadBuffer(bytes.data(), std::int64_t(bytes.size()));
+    LoadBytes(std::move(bytes));
+}
+
+void TBitmap::SaveToStream(TStream& Stream) {
+    const std::vector<BYTE> bytes = ImageBytes();
+    Stream.WriteBuffer(bytes.data(), std::int64_t(bytes.size()));
+}
+
+void TBitmap::ReadData(TStream& Stream) {
+    std::uint32_t size = 0;
+    Stream.ReadBuffer(&size, 4);
+    const std::int64_t left = Stream.Size() - Stream.Position();
+    if (size > left)
+        throw EReadError("Bitmap data of " + std::to_string(size) + " bytes overruns the " + std::to_string(left) +
+                         " bytes stored");
+    std::vector<BYTE> bytes(size);
+    Stream.ReadBuffer(bytes.data(), size);
+    LoadBytes(std::move(bytes));
+}
+
+void TBitmap::WriteData(TStream& Stream) {
+    const std::vector<BYTE> bytes = ImageBytes();
+    const auto size = std::uint32_t(bytes.size());
+    Stream.WriteBuffer(&size, 4);
+    Stream.WriteBuffer(bytes.data(), size);
+}

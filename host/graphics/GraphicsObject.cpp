@@ -1,0 +1,26 @@
+#include "host/graphics/GraphicsObject.h"
+
+const TClassInfo& TGraphicsObject::StaticClass() {
+    static const TClassInfo info = ClassOf<TGraphicsObject>("TGraphicsObject");
+    return info;
+}
+
+TGraphicsObject::~TGraphicsObject() {
+    if (FHandle) DeleteObject(FHandle);
+}
+
+HGDIOBJ TGraphicsObject::ObjectHandle() {
+    if (!FHandle) FHandle = CreateObjectHandle();
+    return FHandle;
+}
+
+void TGraphicsObject::Changed() {
+    if (FOnChange) FOnChange(this);
+}
+
+void TGraphicsObject::Modified() {
+    HGDIOBJ old = FHandle;
+    FHandle = nullptr;
+    Changed();
+    if (old) DeleteObject(old);
+}
