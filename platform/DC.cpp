@@ -108,7 +108,8 @@ BOOL RestoreDC(HDC dc, int level) {
     ReleaseState(dc, dc->s);
     dc->s = std::move(dc->saved.back());
     dc->saved.pop_back();
-    if (dc->s.bitmap) {
+    // A memory DC draws on its selected bitmap; a window DC keeps its window's picture.
+    if (dc->isMemory && dc->s.bitmap) {
         if (!dc->s.bitmap->stock) dc->s.bitmap->selectedIn = dc;
         dc->target = &dc->s.bitmap->surface;
     }

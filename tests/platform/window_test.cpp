@@ -230,3 +230,16 @@ TEST_F(Windows, DestroyingForgetsTimersAndQueuedMessages) {
     Headless().Advance(100); // nothing may reach the freed window
     EXPECT_EQ(SendMessageA(w, WM_USER, 0, 0), 0);
 }
+
+TEST_F(Windows, RestoringAWindowDCKeepsDrawingOnTheWindow) {
+    Log a;
+    HWND w = Top(a, RGB(1, 1, 1), {0, 0, 20, 20});
+    PumpMessages();
+    HDC dc = GetDC(w);
+    const int level = SaveDC(dc);
+    IntersectClipRect(dc, 0, 0, 5, 5);
+    RestoreDC(dc, level);
+    EXPECT_EQ(SetPixel(dc, 10, 10, RGB(9, 8, 7)), RGB(9, 8, 7));
+    ReleaseDC(w, dc);
+    EXPECT_EQ(ScreenPixel(10, 10), RGB(9, 8, 7));
+}

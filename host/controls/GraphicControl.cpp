@@ -1,0 +1,39 @@
+#include "host/controls/GraphicControl.h"
+#include "host/graphics/Canvas.h"
+
+const TClassInfo& TGraphicControl::StaticClass() {
+    static const TClassInfo info = ClassOf<TGraphicControl>("TGraphicControl");
+    return info;
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas(new TCanvas) {}
+
+TGraphicControl::~TGraphicControl() { delete FCanvas; }
+
+void TGraphicControl::WndProc(TMessage& Message) {
+    // A windowless control paints into the device context its parent passes with the message.
+    if (Message.Msg == WM_PAINT && Message.WParam) {
+        FCanvas->SetHandle(reinterpret_cast<HDC>(Message.WParam));
+        FCanvas->Font()->Assign(Font());
+        Paint();
+        FCanvas->SetHandle(nullptr);
+        return;
+    }
+    TControl::WndProc(Message);
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+    static const TClassInfo info = ClassOf<TCustomControl>("TCustomControl");
+    return info;
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TCanvas) {}
+
+TCustomControl::~TCustomControl() { delete FCanvas; }
+
+void TCustomControl::PaintWindow(HDC DC) {
+    FCanvas->SetHandle(DC);
+    FCanvas->Font()->Assign(Font());
+    Paint();
+    FCanvas->SetHandle(nullptr);
+}
