@@ -3,7 +3,8 @@
 # titled "Vexora-Demo", drags it by its top strip, clicks inside and closes it. Everything
 # started here is stopped on the way out.
 set -uo pipefail
-demo=${1:?usage: desktop.sh path/to/vxdemo}
+demo=${1:?usage: desktop.sh path/to/vxdemo [path/to/shape-check]}
+shape_check=${2:-}
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -56,4 +57,8 @@ if kill -0 "$demo_pid" 2>/dev/null; then fail "vxdemo did not close"; fi
 wait "$demo_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "vxdemo exited with $status"
+# A shaped window is really shaped on the X server.
+if [ -n "$shape_check" ]; then
+  SDL_AUDIODRIVER=dummy timeout 30 "$shape_check" || fail "shaped window"
+fi
 echo "1 passed, 0 failed"
