@@ -25,14 +25,13 @@ LRESULT Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProcA(h, m, w, l);
 }
 
-void Pump(int ms) {
+// Runs the message loop for a while; the window's own timer keeps it waking up.
+void Pump(HWND w, int ms) {
+    SetTimer(w, 1, 10, nullptr);
     const DWORD end = GetTickCount() + DWORD(ms);
     MSG msg;
-    while (GetTickCount() < end) {
-        SetTimer(nullptr, 0, 10, nullptr);
-        GetMessageA(&msg, nullptr, 0, 0);
-        DispatchMessageA(&msg);
-    }
+    while (GetTickCount() < end && GetMessageA(&msg, nullptr, 0, 0)) DispatchMessageA(&msg);
+    KillTimer(w, 1);
 }
 
 } // namespace
@@ -45,7 +44,7 @@ int main() {
     HWND w = CreateWindowExA(0, "shape-check", WS_POPUP, 100, 100, 200, 200, nullptr, &Proc);
     SetWindowRgn(w, CreateEllipticRgn(0, 0, 200, 200), FALSE);
     ShowWindow(w, SW_SHOW);
-    Pump(1500);
+    Pump(w, 1500);
     RECT where;
     GetWindowRect(w, &where);
     const Surface shot = CurrentBackend().CaptureScreen(where);
