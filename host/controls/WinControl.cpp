@@ -439,7 +439,7 @@ bool TWinControl::DoKeyDown(TMessage& Message) {
                             key == VK_UP || key == VK_DOWN;
     if (navigation) {
         const LRESULT wants = Perform(WM_GETDLGCODE, 0, 0);
-        const bool wanted = (key == VK_TAB && (wants & DLGC_WANTTAB)) || (wants & DLGC_WANTALLKEYS) ||
+        const bool wanted = (key == VK_TAB && (wants & DLGC_WANTTAB)) || (key != VK_TAB && (wants & DLGC_WANTALLKEYS)) ||
                             (key >= VK_LEFT && key <= VK_DOWN && (wants & DLGC_WANTARROWS));
         if (!wanted)
             if (TWinControl* form = GetParentForm(this))

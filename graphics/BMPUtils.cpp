@@ -1,0 +1,70 @@
+#include "graphics/BMPUtils.h"
+
+#include "host/ClassInfo.h"
+#include "host/Exceptions.h"
+
+#include <string>
+
+const TClassInfo& TFBitmap::StaticClass() {
+    static const TClassInfo info = ClassOf<TFBitmap>("TFBitmap");
+    return info;
+}
+
+TFBitmap::TFBitmap(HBITMAP source) {
+    BITMAP bm{};
+    if (!source || GetObjectType(source) != OBJ_BITMAP || !GetObject(source, sizeof(bm), &bm))
+        throw EInvalidGraphic("Invalid bitmap handle");
+    const long long width = bm.bmWidth, height = bm.bmHeight;
+    const long long stride = width * 3 + width % 4;
+    if (width < 0 || height < 0 || stride * height > INT32_MAX)
+        throw EOutOfResources("A bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
+                              " pixels is too large to copy");
+
+    FHeader.biSize = sizeof(BITMAPINFOHEADER);
+    FHeader.biWidth = bm.bmWidth;
+    FHeader.biHeight = -bm.bmHeight;  // top-down
+    FHeader.biPlanes = 1;
+    FHeader.biBitCount = 24;
+    FHeader.biCompression = BI_RGB;
+    FInfo.bmiHeader = FHeader;
+    FWidth = bm.bmWidth;
+    FHeight = bm.bmHeight;
+    FRowGap = std::uint32_t(FWidth % 4);
+    FRowStride = std::int32_t(stride);
+    FSize = std::int32_t(stride * height);
+
+    if (FSize) FRows = std::make_unique<BYTE*[]>(std::size_t(FHeight));
+    FDC = CreateCompatibleDC(nullptr);
+    if (!FDC) throw EOutOfResources("Cannot create a device context");
+    if (FSize == 0) return;
+
+    void* bits = nullptr;
+    FHandle = CreateDIBSection(nullptr, &FInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!FHandle || !bits) {
+        if (FHandle) DeleteObject(FHandle);
+        DeleteDC(FDC);
+        throw EOutOfResources("Cannot create a copy of " + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels");
+    }
+    FBits = static_cast<BYTE*>(bits);
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    BITMAPINFO info = FInfo;  // GetDIBits fills in parts of the record it is given
+    GetDIBits(screen, source, 0, UINT(FHeight), FBits, &info, DIB_RGB_COLORS);
+    if (screen) DeleteDC(screen);
+
+    for (int y = 0; y < FHeight; ++y) FRows[std::size_t(y)] = FBits + std::size_t(y) * std::size_t(FRowStride);
+    FOldBitmap = SelectObject(FDC, FHandle);
+}
+
+TFBitmap::~TFBitmap() {
+    if (FOldBitmap) SelectObject(FDC, FOldBitmap);
+    DeleteDC(FDC);
+    if (FHandle) DeleteObject(FHandle);
+}
+
+BYTE* TFBitmap::ScanLine(int y) const {
+    if (unsigned(y) >= unsigned(FHeight))
+        throw EInvalidGraphicOperation("Row " + std::to_string(y) + " is outside the bitmap of " +
+                                       std::to_string(FWidth) + " x " + std::to_string(FHeight));
+    return FRows[std::size_t(y)];
+}

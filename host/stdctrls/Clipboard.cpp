@@ -1,0 +1,6 @@
+#include "host/stdctrls/Clipboard.h"
+
+TClipboard& Clipboard() {
+    static TClipboard clipboard;
+    return clipboard;
+}
