@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -128,6 +129,13 @@ TFileStream::TFileStream(const std::string& FileName, std::uint16_t Mode) : FFil
     const int access = (Mode & 3) == fmOpenWrite ? O_WRONLY : (Mode & 3) == fmOpenReadWrite ? O_RDWR : O_RDONLY;
     FHandle = ::open(FileName.c_str(), access | O_CLOEXEC);
     if (FHandle < 0) throw EFOpenError("Cannot open file \"" + FileName + "\". " + std::strerror(errno));
+    // A directory opens for reading here but is no file: refuse it before anyone reads its "size".
+    struct stat st {};
+    if (::fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(FHandle);
+        FHandle = -1;
+        throw EFOpenError("Cannot open file \"" + FileName + "\". It is a directory");
+    }
 }
 
 TFileStream::~TFileStream() {

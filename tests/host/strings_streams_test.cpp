@@ -124,6 +124,8 @@ TEST(FileStream, ErrorsNameTheFile) {
         EXPECT_EQ(std::string(e.what()).rfind("Cannot open file \"" + missing + "\"", 0), 0u) << e.what();
     }
     EXPECT_THROW(TFileStream(missing, fmCreate), EFCreateError);
+    TMemoryStream fromDir;
+    EXPECT_THROW(fromDir.LoadFromFile("/tmp"), EFOpenError) << "a directory is no file to read";
     std::system(("mkdir -p '" + std::string(VX_TEST_OUT) + "'").c_str());
     const std::string path = std::string(VX_TEST_OUT) + "/stream.bin";
     TMemoryStream out;
