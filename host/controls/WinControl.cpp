@@ -408,6 +408,12 @@ bool TWinControl::Showing() const {
 
 void TWinControl::SetParent(TWinControl* AParent) { TControl::SetParent(AParent); }
 
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) {
+    TControl::GetChildren(Proc, Root);
+    for (TControl* c : std::vector<TControl*>(FControls))
+        if (c->Owner() == Root) Proc(c);
+}
+
 void TWinControl::UpdateShowing() {
     if (FHandle) ShowWindow(FHandle, Visible() ? SW_SHOWNA : SW_HIDE);
 }

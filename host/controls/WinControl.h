@@ -68,6 +68,9 @@ class TWinControl : public TControl {
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     bool Showing() const override;
     void SetParent(TWinControl* AParent) override;
+    // A description writes a control's children inside it: the root's own non-visual
+    // components, then the child controls the root owns, bottom first.
+    void GetChildren(const std::function<void(TComponent*)>& Proc, TComponent* Root) override;
     // Marks a part of the client area for repainting; `erase` repaints the window's own content
     // beneath it too, else only the windowless controls there.
     void InvalidateChildArea(const RECT& Rect, bool Erase);

@@ -1,6 +1,7 @@
 // Controls on the headless screen: the painting pipeline, windowless children, the pointer's
 // enter and leave notices, capture, and window procedures replaced by other components.
 #include "host/controls/GraphicControl.h"
+#include "host/descriptions/DescriptionWriter.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -208,4 +209,15 @@ TEST_F(Controls, AReplacedWindowProcedureSeesMessagesFirst) {
     EXPECT_EQ(SendMessageA(h, WM_NCHITTEST, 0, MAKELPARAM(210, 110)), HTCAPTION);
     EXPECT_NE(std::find(seen.begin(), seen.end(), WM_PAINT), seen.end());
     SetWindowProc(h, old);
+}
+
+TEST_F(Controls, ADescriptionHoldsTheChildControlsInsideTheirParent) {
+    top->SetName("Top");
+    auto* square = new TSquare(top, top, {3, 4, 13, 14}, clLime, "square");
+    square->SetName("Square1");
+    const std::string text = WriteDescription(top);
+    const auto child = text.find("object Square1: TGraphicControl");
+    ASSERT_NE(child, std::string::npos) << text;
+    EXPECT_NE(text.find("Left = 3", child), std::string::npos) << text;
+    EXPECT_LT(text.find("object Top:"), child);
 }
