@@ -20,16 +20,17 @@ public:
             if (!d.name.empty()) Guard(d.namePos, "", [&] { root_->SetName(d.name); });
             Body(root_, d);
             ResolveReferences();
+            for (TComponent* c : loaded_) c->SetReading(false);
+            // A component that refuses what was read (Loaded throws) fails the whole read too.
+            for (TComponent* c : loaded_) {
+                c->Loaded();
+                c->SetLoading(false);
+            }
         } catch (...) {
             for (auto it = created_.rbegin(); it != created_.rend(); ++it) delete *it;
             root_->SetReading(false);
             root_->SetLoading(false);
             throw;
-        }
-        for (TComponent* c : loaded_) c->SetReading(false);
-        for (TComponent* c : loaded_) {
-            c->Loaded();
-            c->SetLoading(false);
         }
         AddLoadedRoot(root_);
     }

@@ -218,6 +218,12 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         if (!was) return FALSE;
         hwnd->style &= ~WS_VISIBLE;
         SendMessageA(hwnd, WM_SHOWWINDOW, FALSE, 0);
+        // A hidden window cannot keep the keyboard: the focus goes to its parent, or nowhere.
+        for (HWND f = User().focus; f; f = f->IsChild() ? f->parent : nullptr)
+            if (f == hwnd) {
+                SetFocus(hwnd->IsChild() && IsWindowVisible(hwnd->parent) ? hwnd->parent : nullptr);
+                break;
+            }
         if (hwnd->IsChild()) InvalidateRect(hwnd->parent, &hwnd->rect, TRUE);
         if (User().active == hwnd) {
             // Activation passes to the topmost other visible top-level window.

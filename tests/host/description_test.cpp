@@ -315,6 +315,28 @@ TEST(Description, FailedReadIntoAnExistingRootFreesWhatItCreated) {
     EXPECT_FALSE(root.ComponentState().Contains(csLoading));
 }
 
+namespace {
+// A component that refuses what it was given once everything is read.
+class TRefusesLoaded : public TComponent {
+    VX_CLASS(TRefusesLoaded, TComponent)
+    using TComponent::TComponent;
+    void Loaded() override { throw EComponentError("refused"); }
+};
+const TClassInfo& TRefusesLoaded::StaticClass() {
+    static const TClassInfo info = ClassOf<TRefusesLoaded>("TRefusesLoaded");
+    return info;
+}
+VX_REGISTER_CLASS(TRefusesLoaded);
+} // namespace
+
+TEST(Description, AComponentRefusingLoadedFailsTheReadAndLeavesNothing) {
+    TTestForm root(nullptr);
+    EXPECT_THROW(ReadDescriptionText("object Form1: TTestForm\n  object A: TRefusesLoaded\n  end\nend\n", "x", &root),
+                 EComponentError);
+    EXPECT_EQ(root.ComponentCount(), 0);
+    EXPECT_FALSE(root.ComponentState().Contains(csLoading));
+}
+
 TEST(Description, DeepNestingIsRefusedNotOverflowed) {
     std::string objects, lists;
     for (int i = 0; i < 5000; ++i) objects += "object A: TTestKinds\n";

@@ -243,3 +243,15 @@ TEST_F(Windows, RestoringAWindowDCKeepsDrawingOnTheWindow) {
     ReleaseDC(w, dc);
     EXPECT_EQ(ScreenPixel(10, 10), RGB(9, 8, 7));
 }
+
+TEST_F(Windows, HidingTheFocusedWindowMovesTheFocusToItsParent) {
+    Log a, b;
+    HWND top = Top(a, RGB(1, 1, 1), {0, 0, 50, 50});
+    HWND kid = Child(top, b, RGB(2, 2, 2), {5, 5, 20, 20});
+    SetFocus(kid);
+    ShowWindow(kid, SW_HIDE);
+    EXPECT_EQ(GetFocus(), top);
+    SetFocus(top);
+    ShowWindow(top, SW_HIDE);
+    EXPECT_EQ(GetFocus(), nullptr);
+}
