@@ -5,11 +5,17 @@
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
 
 constexpr TColor kPaletteFlag = 0x02000000;
+
+// Sizes of rectangles from the caller, which may reach beyond the int range.
+long long Width64(const TRect& r) { return (long long)r.right - r.left; }
+long long Height64(const TRect& r) { return (long long)r.bottom - r.top; }
 
 template <class T>
 T* Need(T* object, const char* what, const char* routine) {
@@ -17,32 +23,39 @@ T* Need(T* object, const char* what, const char* routine) {
     return object;
 }
 
-void RefuseTurnedRound(int width, int height, const char* what) {
-    if (width < 0 || height < 0)
+// Sizes turned round would mirror the picture; sizes beyond the int range cannot be drawn.
+void CheckSize(long long width, long long height, const char* what) {
+    const char* fault = nullptr;
+    if (width < 0 || height < 0) fault = " is turned round";
+    else if (width > INT32_MAX || height > INT32_MAX) fault = " is too large";
+    if (fault)
         throw EInvalidGraphicOperation(std::string(what) + " of " + std::to_string(width) + " x " +
-                                       std::to_string(height) + " is turned round");
+                                       std::to_string(height) + fault);
 }
 
 // The source area and destination size of a key-colour copy, as the transparent stretch copy
 // works them out; false when the area lies wholly outside the picture.
 bool Place(const TRect& S, int bw, int bh, int w, int h, vxkey::Area& area, int& dw, int& dh) {
-    const int sw = Smaller(RectWidth(S), bw - S.left), sh = Smaller(RectHeight(S), bh - S.top);
+    const long long sw = std::min(Width64(S), (long long)bw - S.left), sh = std::min(Height64(S), (long long)bh - S.top);
     if (sw == 0 || sh == 0) area = {0, 0, bw, bh};
-    else area = {S.left, S.top, sw, sh};
+    else if (sw < 0 || sh < 0) return false;
+    else area = {S.left, S.top, int(sw), int(sh)};
     if (area.width <= 0 || area.height <= 0) return false;
     dw = w && h ? w : area.width;
     dh = w && h ? h : area.height;
     return true;
 }
 
-void CopyWithKey(HDC dest, int x, int y, HDC source, int bw, int bh, COLORREF key, const TRect& S, int w, int h) {
+void CopyWithKey(HDC dest, int x, int y, HBITMAP source, int bw, int bh, COLORREF key, const TRect& S, int w, int h) {
     vxkey::Area area;
     int dw = 0, dh = 0;
-    if (Place(S, bw, bh, w, h, area, dw, dh)) vxkey::KeyColorCopy(dest, {x, y, dw, dh}, source, bw, bh, area, key);
+    if (Place(S, bw, bh, w, h, area, dw, dh)) vxkey::KeyColorCopy(dest, {x, y, dw, dh}, source, area, key);
 }
 
-// A memory DC holding a bitmap handle for reading, for as long as it lives. A handle that
-// another DC holds cannot be selected; its pixels are then read through a copy.
+// A memory DC holding a bitmap for reading, for as long as it lives. Pictures are read through
+// their handles rather than their canvases, so that drawing one leaves no DC of its own
+// holding it. A handle that another DC holds cannot be selected; its pixels are then read
+// through a copy.
 class ReadDC {
 public:
     explicit ReadDC(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
@@ -85,22 +98,23 @@ void DrawTransparentBmp(TCanvas* Canvas, int X, int Y, TColor KeyColor, TBitmap*
                         int Width, int Height) {
     Need(Canvas, "a canvas", "DrawTransparentBmp");
     Need(Bitmap, "a bitmap", "DrawTransparentBmp");
-    RefuseTurnedRound(RectWidth(Source), RectHeight(Source), "A source rectangle");
-    RefuseTurnedRound(Width, Height, "A destination size");
+    CheckSize(Width64(Source), Height64(Source), "A source rectangle");
+    CheckSize(Width, Height, "A destination size");
     if (Bitmap->Empty()) return;
-    HDC source = Bitmap->Canvas()->Handle();
+    HBITMAP handle = Bitmap->Handle();
     const int bw = Bitmap->Width(), bh = Bitmap->Height();
     if (KeyColor == clNone) {
+        const ReadDC source(handle);
         const TRect part = RectWidth(Source) && RectHeight(Source) ? Source : Rect(0, 0, bw, bh);
-        const TRect dest = Width && Height ? Bounds(X, Y, Width, Height)
-                                           : Bounds(X, Y, RectWidth(part), RectHeight(part));
-        Canvas->CopyRect(dest, Bitmap->Canvas(), part);
+        const int w = Width && Height ? Width : RectWidth(part), h = Width && Height ? Height : RectHeight(part);
+        StretchBlt(Canvas->Handle(), X, Y, w, h, source.DC(), part.left, part.top, RectWidth(part), RectHeight(part),
+                   Canvas->CopyMode());
         return;
     }
     COLORREF key;
-    if (KeyColor == clDefault) key = GetPixel(source, 0, bh - 1);
+    if (KeyColor == clDefault) key = vxkey::BitmapPixel(handle, 0, bh - 1);
     else key = ColorToRGB(KeyColor & ~kPaletteFlag);
-    CopyWithKey(Canvas->Handle(), X, Y, source, bw, bh, key, Source, Width, Height);
+    CopyWithKey(Canvas->Handle(), X, Y, handle, bw, bh, key, Source, Width, Height);
 }
 
 void DrawTransparentBmp(TCanvas* Canvas, int X, int Y, TColor KeyColor, TBitmap* Bitmap) {
@@ -112,11 +126,10 @@ void TransparentStretchBlt(HDC Dest, HBITMAP Source, int X, int Y, COLORREF KeyC
     BITMAP bm{};
     if (!Source || GetObjectType(Source) != OBJ_BITMAP || !GetObject(Source, sizeof(bm), &bm))
         throw EInvalidGraphic("Invalid bitmap handle");
-    RefuseTurnedRound(RectWidth(SourceRect), RectHeight(SourceRect), "A source rectangle");
-    RefuseTurnedRound(Width, Height, "A destination size");
+    CheckSize(Width64(SourceRect), Height64(SourceRect), "A source rectangle");
+    CheckSize(Width, Height, "A destination size");
     if (bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
-    ReadDC source(Source);
-    CopyWithKey(Dest, X, Y, source.DC(), bm.bmWidth, bm.bmHeight, KeyColor & 0xFFFFFF, SourceRect, Width, Height);
+    CopyWithKey(Dest, X, Y, Source, bm.bmWidth, bm.bmHeight, KeyColor & 0xFFFFFF, SourceRect, Width, Height);
 }
 
 void DrawGlyphFrame(TCanvas* Canvas, int X, int Y, int NumGlyphs, int GlyphNum, TBitmap* Glyph) {
@@ -124,19 +137,24 @@ void DrawGlyphFrame(TCanvas* Canvas, int X, int Y, int NumGlyphs, int GlyphNum, 
     if (!Glyph || Glyph->Empty() || NumGlyphs < 1 || GlyphNum < 1 || GlyphNum > NumGlyphs) return;
     const int frame = Glyph->Width() / NumGlyphs, h = Glyph->Height();
     if (frame == 0) return;
-    HDC source = Glyph->Canvas()->Handle();
+    HBITMAP handle = Glyph->Handle();
     const int left = (GlyphNum - 1) * frame;
-    const COLORREF key = GetPixel(source, left, h - 1);
-    vxkey::KeyColorCopy(Canvas->Handle(), {X, Y, frame, h}, source, Glyph->Width(), h, {left, 0, frame, h}, key);
+    const COLORREF key = vxkey::BitmapPixel(handle, left, h - 1);
+    vxkey::KeyColorCopy(Canvas->Handle(), {X, Y, frame, h}, handle, {left, 0, frame, h}, key);
 }
 
 TColor BottomLeftColor(TBitmap* Bitmap) {
     Need(Bitmap, "a bitmap", "BottomLeftColor");
-    return Bitmap->Canvas()->Pixels(0, Bitmap->Height() - 1);
+    if (Bitmap->Empty()) return TColor(CLR_INVALID);
+    return TColor(vxkey::BitmapPixel(Bitmap->Handle(), 0, Bitmap->Height() - 1));
 }
 
 void CopyBitmapRect(TCanvas* Canvas, int X, int Y, const TRect& Source, TBitmap* Bitmap) {
     Need(Canvas, "a canvas", "CopyBitmapRect");
     Need(Bitmap, "a bitmap", "CopyBitmapRect");
-    Canvas->CopyRect(Bounds(X, Y, RectWidth(Source), RectHeight(Source)), Bitmap->Canvas(), Source);
+    CheckSize(Width64(Source), Height64(Source), "A source rectangle");
+    if (Bitmap->Empty()) return;
+    const ReadDC source(Bitmap->Handle());
+    StretchBlt(Canvas->Handle(), X, Y, RectWidth(Source), RectHeight(Source), source.DC(), Source.left, Source.top,
+               RectWidth(Source), RectHeight(Source), Canvas->CopyMode());
 }

@@ -15,7 +15,8 @@ class TCanvas;
 // Draws `Source` of `Bitmap` at (X, Y), stretched to Width x Height when both are non-zero,
 // else at its own size, leaving out the pixels of KeyColor. A Source of zero width or height
 // stands for the whole picture. Parts of Source outside the picture are left out. A Source or
-// a size turned round (negative) raises EInvalidGraphicOperation, as does a missing canvas or bitmap.
+// a size turned round (negative) or beyond the int range raises EInvalidGraphicOperation, as
+// does a missing canvas or bitmap.
 void DrawTransparentBmp(TCanvas* Canvas, int X, int Y, TColor KeyColor, TBitmap* Bitmap, const TRect& Source,
                         int Width, int Height);
 // The whole picture at its own size.
@@ -25,7 +26,7 @@ void DrawTransparentBmp(TCanvas* Canvas, int X, int Y, TColor KeyColor, TBitmap*
 // (its own size where either is 0), leaving out the pixels of KeyColor (plain RGB). The source
 // area is SourceRect limited to the picture's right and bottom edges, or the whole picture when
 // that leaves no width or no height. `Source` is unchanged. EInvalidGraphic for a handle that is
-// not a bitmap; EInvalidGraphicOperation for negative sizes.
+// not a bitmap; EInvalidGraphicOperation for sizes turned round or beyond the int range.
 void TransparentStretchBlt(HDC Dest, HBITMAP Source, int X, int Y, COLORREF KeyColor, const TRect& SourceRect,
                            int Width, int Height);
 
@@ -34,10 +35,11 @@ void TransparentStretchBlt(HDC Dest, HBITMAP Source, int X, int Y, COLORREF KeyC
 // or a frame number outside 1 .. NumGlyphs, or when the frames are less than a pixel wide.
 void DrawGlyphFrame(TCanvas* Canvas, int X, int Y, int NumGlyphs, int GlyphNum, TBitmap* Glyph);
 
-// The colour of the pixel (0, Height - 1) as the bitmap's canvas reports it (-1 when empty).
+// The colour of the pixel (0, Height - 1), as a canvas reports it (-1 when the picture is empty).
 TColor BottomLeftColor(TBitmap* Bitmap);
 
-// Copies `Source` of the bitmap's canvas to the rectangle of the same size at (X, Y).
+// Copies `Source` of the bitmap to the rectangle of the same size at (X, Y), with the canvas's
+// CopyMode. EInvalidGraphicOperation for a Source turned round.
 void CopyBitmapRect(TCanvas* Canvas, int X, int Y, const TRect& Source, TBitmap* Bitmap);
 
 inline int Larger(int A, int B) { return A > B ? A : B; }

@@ -1,6 +1,6 @@
-// The pixel work behind the key-colour drawing of GrUtils: copies an area of a source device
-// context onto a destination one, stretched to a destination size by the platform's
-// nearest-neighbour rule, leaving out every pixel of one key colour.
+// The pixel work behind the key-colour drawing of GrUtils: copies an area of a bitmap onto a
+// device context, stretched to a destination size by the platform's nearest-neighbour rule,
+// leaving out every pixel of one key colour.
 #pragma once
 #include "platform/Gdi.h"
 
@@ -11,12 +11,14 @@ struct Area {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// Copies `area` of the source picture (`sourceWidth` x `sourceHeight` pixels behind `source`)
-// onto `dest` as `to`, in `dest`'s logical coordinates. Source pixels of colour `key`, and the
-// parts of `area` outside the source picture, leave the destination as it was. Only the part
-// of `to` inside the destination's clip is read and written. Sizes must be positive.
-// EOutOfResources when the work pictures cannot be made.
-void KeyColorCopy(HDC dest, const Area& to, HDC source, int sourceWidth, int sourceHeight, const Area& area,
-                  COLORREF key);
+// Copies `area` of the bitmap `source` (of any depth, held by a DC or not) onto `dest` as `to`,
+// in `dest`'s logical coordinates. Source pixels of colour `key`, and the parts of `area`
+// outside the picture, leave the destination as it was. Only the part of `to` inside the
+// destination's clip is read and written. Sizes must be positive. EOutOfResources when the
+// work pictures cannot be made.
+void KeyColorCopy(HDC dest, const Area& to, HBITMAP source, const Area& area, COLORREF key);
+
+// The colour of pixel (x, y) of a bitmap; CLR_INVALID outside it.
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y);
 
 } // namespace vxkey

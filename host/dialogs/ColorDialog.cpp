@@ -82,6 +82,8 @@ public:
         FCustom->SetOnChange([this](TObject*) { SetCurrent(FCustom->Colors(FCustom->Selected()), FCustom); });
         SetCurrent(Dialog.Color(), nullptr);
         SetActiveControl(FBasic);
+        // A form made in code, not read from a description: created now.
+        LoadFromDescription();
     }
 
     TColor Current() const { return FCurrent; }

@@ -40,7 +40,7 @@ protected:
     void Paint() override {
         TCanvas* c = Canvas();
         c->Pen()->SetColor(clBlack);
-        std::string mark;
+        const char* mark = "";
         TColor ink = clWhite;
         switch (FType) {
         case mtWarning: {
@@ -70,7 +70,7 @@ protected:
         c->Font()->SetColor(ink);
         c->Brush()->SetStyle(bsClear);
         TRect r{0, 4, kIconSize, kIconSize};
-        CanvasDrawText(c, mark, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        CanvasDrawText(c, std::string(mark), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 
 private:
@@ -81,7 +81,8 @@ private:
 
 TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {
     if (Buttons.Empty()) Buttons = TMsgDlgButtons{mbOK};
-    auto form = std::make_unique<TForm>(nullptr);
+    // Made as forms are made, so that it shows when asked.
+    std::unique_ptr<TForm> form(NewForm<TForm>(nullptr));
     form->SetBorderStyle(bsDialog);
     form->SetPosition(poScreenCenter);
     const std::string title = kTitles[DlgType];
@@ -119,9 +120,11 @@ TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgB
     const int clientWidth = std::max({x + int(text.cx) + kMargin, rowWidth + 2 * kMargin, 150});
     const int top = bottom + 14;
     const TMsgDlgBtn defaultKind = Buttons.Contains(mbOK) ? mbOK : Buttons.Contains(mbYes) ? mbYes : kinds.front();
-    const TMsgDlgBtn cancelKind = Buttons.Contains(mbCancel) ? mbCancel
-                                  : Buttons.Contains(mbNo)   ? mbNo
-                                                             : defaultKind;
+    // Escape: Cancel, else No, else OK; with none of them the user must choose.
+    const int cancelKind = Buttons.Contains(mbCancel) ? mbCancel
+                           : Buttons.Contains(mbNo)   ? mbNo
+                           : Buttons.Contains(mbOK)   ? mbOK
+                                                      : -1;
     int left = (clientWidth - rowWidth) / 2;
     for (TMsgDlgBtn kind : kinds) {
         auto* button = new TButton(form.get());
@@ -131,7 +134,7 @@ TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgB
         button->SetCaption(kButtons[kind].caption);
         button->SetModalResult(kButtons[kind].result);
         button->SetDefault(kind == defaultKind);
-        button->SetCancel(kind == cancelKind);
+        button->SetCancel(int(kind) == cancelKind);
         if (kind == defaultKind) form->SetActiveControl(button);
         left += kButtonWidth + kButtonGap;
     }

@@ -19,7 +19,7 @@ inline constexpr TMsgDlgButtons mbAbortRetryIgnore{mbAbort, mbRetry, mbIgnore};
 TForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
 // Shows the message modally; the window's title names its kind ("Warning", "Error",
 // "Information", "Confirm", or the application's title for mtCustom). Enter chooses OK (or Yes),
-// Escape Cancel (or No, or OK when it is the only way out).
+// Escape Cancel (or No, or OK; with none of them Escape does nothing).
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
 // The message with an OK button, titled with the application's title.
 void ShowMessage(const std::string& Msg);

@@ -2,6 +2,7 @@
 
 #include "host/ClassInfo.h"
 #include "host/grids/InplaceEdit.h"
+#include "host/stdctrls/Published.h"
 #include "platform/Gdi.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ LPARAM Offset(LPARAM l, int dx, int dy) { return MAKELPARAM(GET_X_LPARAM(l) - dx
 
 const TClassInfo& TCustomGrid::StaticClass() {
     static const TClassInfo info = [] {
-        TClassInfo c = ClassOf<TCustomGrid>("TCustomGrid").Props({
+        TClassInfo c = Unpublish(ClassOf<TCustomGrid>("TCustomGrid"), {"Caption"}).Props({
             Prop("BorderStyle", &TCustomGrid::BorderStyle, &TCustomGrid::SetBorderStyle).Default(bsSingle),
             Prop("ColCount", &TCustomGrid::ColCount, &TCustomGrid::SetColCount).Default(5),
             Prop("DefaultColWidth", &TCustomGrid::DefaultColWidth, &TCustomGrid::SetDefaultColWidth).Default(64),
@@ -62,7 +63,15 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 320, 120);
 }
 
-TCustomGrid::~TCustomGrid() = default;
+TCustomGrid::~TCustomGrid() {
+    // The editor goes first, unhooked, so that nothing it does on its way reaches a grid
+    // that is half gone.
+    if (TInplaceEdit* editor = FInplaceEdit) {
+        FInplaceEdit = nullptr;
+        editor->FGrid = nullptr;
+        delete editor;
+    }
+}
 
 // ---- checks and layout ------------------------------------------------------------------
 
@@ -752,11 +761,6 @@ void TCustomGrid::WndProc(TMessage& Message) {
         Message.Result = 1;
         return;
     }
-    case CM_FONTCHANGED:
-    case CM_COLORCHANGED:
-        TCustomControl::WndProc(Message);
-        if (FInplaceEdit) FInplaceEdit->SetFont(Font());
-        return;
     default: break;
     }
     if (IsMouse(Message.Msg)) {

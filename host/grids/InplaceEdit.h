@@ -41,7 +41,8 @@ private:
     bool AtRight() const;
     void SendToGrid(WORD& Key, TShiftState Shift);
 
-    TCustomGrid* FGrid = nullptr;
+    TCustomGrid* FGrid = nullptr;  // cleared by a grid that is going
     std::string FOriginal;  // the cell's text when editing began, for Escape
     bool FLoading = false;
+    friend class TCustomGrid;
 };

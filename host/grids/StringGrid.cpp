@@ -2,6 +2,7 @@
 
 #include "host/ClassInfo.h"
 #include "host/graphics/Canvas.h"
+#include "host/grids/InplaceEdit.h"
 
 #include <algorithm>
 
@@ -96,7 +97,7 @@ void TStringGrid::SetCells(int ACol, int ARow, const std::string& Value) {
     FCells.SetCell(ACol, ARow, Value);
     InvalidateCell(ACol, ARow);
     // The editor over the cell shows the new text.
-    if (EditorShowing() && ACol == Col() && ARow == Row()) UpdateEdit();
+    if (EditorShowing() && ACol == Col() && ARow == Row()) InplaceEditor()->UpdateContents();
 }
 
 TObject* TStringGrid::Objects(int ACol, int ARow) const {

@@ -105,7 +105,7 @@ std::int32_t TCustomComboBox::ItemHeight() const {
 }
 
 void TCustomComboBox::SetItemHeight(std::int32_t Value) {
-    if (Value <= 0 || Value == FItemHeight) return;
+    if (Value <= 0 || Value > TCustomListBox::kMaxItemHeight || Value == FItemHeight) return;
     FItemHeight = Value;
     SetBounds(Left(), Top(), Width(), Height());
 }
@@ -227,11 +227,13 @@ void TCustomComboBox::ChooseByUser(int Index) {
 // ---- items --------------------------------------------------------------------------------
 
 void TCustomComboBox::ItemInserted(int Index) {
+    if (FDropped) CloseList(false);  // the open list shows the items as they were
     if (FItemIndex >= Index) ++FItemIndex;
     Invalidate();
 }
 
 void TCustomComboBox::ItemDeleted(int Index) {
+    if (FDropped) CloseList(false);
     if (FItemIndex == Index) SetItemIndex(-1);
     else if (FItemIndex > Index) --FItemIndex;
     Invalidate();
@@ -276,10 +278,11 @@ void TCustomComboBox::OpenList() {
     for (int i = 0; i < n; ++i) {
         int h = ItemHeight();
         if (FStyle == csOwnerDrawVariable && i < FItems->Count()) MeasureItem(i, h);
-        height += std::max(1, h);
+        height += std::clamp(h, 1, int(TCustomListBox::kMaxItemHeight));
     }
     const POINT below = ClientToScreen({0, Height()});
     const SIZE screen = CurrentBackend().ScreenSize();
+    height = std::min(height, std::max(2 + ItemHeight(), int(screen.cy)));
     int y = below.y;
     if (y + height > screen.cy && below.y - Height() - height >= 0) y = below.y - Height() - height;
     FList->SetBounds(below.x, y, Width(), height);

@@ -35,8 +35,8 @@ class TCustomComboBox : public TCustomControl, public TListItemsOwner {
     // The chosen item, -1 for none; setting it shows the item's text.
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
-    // Owner-drawn styles: the height of their items (and of the box's field); the other styles
-    // take the font's height.
+    // Owner-drawn styles: the height of their items (and of the box's field), 1 to 255; the
+    // other styles take the font's height.
     std::int32_t ItemHeight() const;
     void SetItemHeight(std::int32_t Value);
     std::int32_t StoredItemHeight() const { return FItemHeight; }

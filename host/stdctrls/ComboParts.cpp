@@ -86,6 +86,9 @@ void TComboDropDown::MeasureItem(int Index, int& Height) { FCombo->MeasureItem(I
 void TComboDropDown::WndProc(TMessage& Message) {
     const POINT p{Message.XPos(), Message.YPos()};
     const RECT all{0, 0, Width(), Height()};
+    // The box went out of sight (its form was hidden, say): the list goes with it.
+    if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && FCombo->FDropped && !FCombo->Showing())
+        return FCombo->CloseList(false);
     switch (Message.Msg) {
     case WM_MOUSEMOVE: {
         TCustomListBox::WndProc(Message);

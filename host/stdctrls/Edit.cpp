@@ -159,7 +159,7 @@ int TCustomEdit::CharAtPoint(TPoint P) {
     const int lh = std::max(1, Metrics().Height);
     const int dy = P.y - a.top;
     const int line = std::clamp(FTopLine + (dy < 0 ? -1 : dy / lh), 0, l.Count() - 1);
-    return l.PosAt(line, P.x - a.left + FScrollX);
+    return l.PosAt(line, P.x - LineLeft(line));
 }
 
 // ---- geometry and layout ------------------------------------------------------------------
@@ -201,6 +201,20 @@ const TEditLayout& TCustomEdit::Layout() {
 std::string TCustomEdit::DisplayText() const {
     if (FPasswordChar && !FModel.MultiLine()) return std::string(FModel.Text().size(), FPasswordChar);
     return FModel.Text();
+}
+
+int TCustomEdit::LineLeft(int Line) {
+    const TRect a = TextArea();
+    if (FAlignment == taLeftJustify) return a.left - FScrollX;
+    const TEditLine& line = Layout().Line(Line);
+    const int spare = std::max(0, int(a.right - a.left) - Layout().Width(line.Start, line.End));
+    return a.left - FScrollX + (FAlignment == taCenter ? spare / 2 : spare);
+}
+
+void TCustomEdit::SetAlignment(TAlignment Value) {
+    if (FAlignment == Value) return;
+    FAlignment = Value;
+    Invalidate();
 }
 
 int TCustomEdit::VisibleLines() {
@@ -598,6 +612,8 @@ void TCustomEdit::Paint() {
     const std::string text = DisplayText();
     const TRect a = TextArea();
     const int lh = std::max(1, Metrics().Height);
+    // The canvas's tools must not be selected in a saved state, or they could not be freed.
+    Canvas()->Refresh();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, in.left, in.top, in.right - (FVBar ? kBar : 0), in.bottom - (FHBar ? kBar : 0));
     SelectObject(dc, Font()->Handle());
@@ -609,7 +625,7 @@ void TCustomEdit::Paint() {
         const int y = a.top + (i - FTopLine) * lh;
         if (y >= a.bottom) break;
         const TEditLine& line = l.Line(i);
-        const int x = a.left - FScrollX;
+        const int x = LineLeft(i);
         auto run = [&](int from, int to, bool selected) {
             if (from >= to) return;
             const int x0 = x + l.Width(line.Start, from);
@@ -625,7 +641,7 @@ void TCustomEdit::Paint() {
     if (Focused() && FCaretOn) {
         const int caret = FModel.Caret();
         const int line = l.LineOf(caret);
-        const int x = a.left - FScrollX + l.XOf(caret), y = a.top + (line - FTopLine) * lh;
+        const int x = LineLeft(line) + l.XOf(caret), y = a.top + (line - FTopLine) * lh;
         const RECT c{x, y, x + 1, y + lh};
         InvertRect(dc, &c);
     }

@@ -119,6 +119,9 @@ protected:
     void SetWantReturns(bool Value) { FWantReturns = Value; }
     bool WantTabs() const { return FWantTabs; }
     void SetWantTabs(bool Value) { FWantTabs = Value; }
+    // Where each line sits in the text area.
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
     // Scrolls the text so that line `Line` is at the top.
     void ScrollToLine(int Line);
     int TopLine() const { return FTopLine; }
@@ -135,6 +138,8 @@ private:
     void UpdateScrollBars();
     void OnBarScroll(bool Vertical, TScrollCode Code, int Pos);
     int VisibleLines();
+    // x of a line's first character in the control.
+    int LineLeft(int Line);
     void AdjustHeight();
     void RestartCaret();
     void StopCaret();
@@ -151,6 +156,7 @@ private:
     char FPasswordChar = 0;
     bool FWordWrap = false, FWantReturns = false, FWantTabs = false;
     TScrollStyle FScrollBars = ssNone;
+    TAlignment FAlignment = taLeftJustify;
     std::unique_ptr<TControlScrollBar> FHBar, FVBar;
     TControlScrollBar* FBarDown = nullptr;
     int FScrollX = 0, FTopLine = 0;

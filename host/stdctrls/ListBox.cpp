@@ -79,7 +79,7 @@ std::int32_t TCustomListBox::ItemHeight() const {
 }
 
 void TCustomListBox::SetItemHeight(std::int32_t Value) {
-    if (Value <= 0 || Value == FItemHeight) return;
+    if (Value <= 0 || Value > kMaxItemHeight || Value == FItemHeight) return;
     FItemHeight = Value;
     SetBounds(Left(), Top(), Width(), Height());
     Invalidate();
@@ -174,7 +174,7 @@ int TCustomListBox::HeightOf(int Index) {
     if (h < 0) {
         int measured = FItemHeight;
         MeasureItem(Index, measured);
-        h = std::clamp(measured, 1, 32767);
+        h = std::clamp(measured, 1, kMaxItemHeight);
     }
     return h;
 }
@@ -238,12 +238,15 @@ TRect TCustomListBox::ItemRect(int Index) {
         const int x = l.items.left + col * l.columnWidth, y = l.items.top + row * h;
         return {x, y, x + l.columnWidth, y + h};
     }
-    int y = l.items.top;
+    // Far from the top the sum is cut where no screen reaches, so it cannot overflow.
+    constexpr std::int64_t far = 1 << 24;
+    std::int64_t y = l.items.top;
     if (Index >= top)
-        for (int k = top; k < Index; ++k) y += HeightOf(k);
+        for (int k = top; k < Index && y < far; ++k) y += HeightOf(k);
     else
-        for (int k = Index; k < top; ++k) y -= HeightOf(k);
-    return {l.items.left, y, l.items.right, y + (Index >= 0 && Index < Count() ? HeightOf(Index) : ItemHeight())};
+        for (int k = Index; k < top && y > -far; ++k) y -= HeightOf(k);
+    const int h = Index >= 0 && Index < Count() ? HeightOf(Index) : ItemHeight();
+    return {l.items.left, int(y), l.items.right, int(y + h)};
 }
 
 int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) {
@@ -397,6 +400,8 @@ void TCustomListBox::Paint() {
     UpdateScrollBars(l);
     if (l.vbar || l.hbar) FBar.Paint(dc);
 
+    // The canvas's tools must not be selected in a saved state, or they could not be freed.
+    Canvas()->Refresh();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, l.items.left, l.items.top, l.items.right, l.items.bottom);
     const int n = Count();
@@ -416,6 +421,7 @@ void TCustomListBox::Paint() {
         TDrawItemStruct item{i, state, dc, r};
         CNDrawItem(item);
     }
+    Canvas()->Refresh();
     RestoreDC(dc, saved);
 }
 

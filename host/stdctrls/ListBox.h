@@ -20,6 +20,9 @@ VX_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable)
 class TCustomListBox : public TCustomControl, public TListItemsOwner {
     VX_CLASS(TCustomListBox, TCustomControl)
 
+    // Items are at most this high, as in the classic list box.
+    static constexpr std::int32_t kMaxItemHeight = 255;
+
     explicit TCustomListBox(TComponent* AOwner);
     ~TCustomListBox() override;
 
@@ -32,7 +35,8 @@ class TCustomListBox : public TCustomControl, public TListItemsOwner {
     void SetStyle(TListBoxStyle Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
-    // The standard style's items are as high as the font; the owner-drawn ones ItemHeight.
+    // The standard style's items are as high as the font; the owner-drawn ones ItemHeight
+    // (1 to kMaxItemHeight; other values are ignored).
     std::int32_t ItemHeight() const;
     void SetItemHeight(std::int32_t Value);
     // What is stored: the owner-drawn styles' height.

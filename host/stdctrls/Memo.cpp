@@ -14,6 +14,7 @@ const TClassInfo& TCustomMemo::StaticClass() {
 const TClassInfo& TMemo::StaticClass() {
     static const TClassInfo info = Unpublish(
         ClassOf<TMemo>("TMemo").Props({
+            Prop("Alignment", &TMemo::Alignment, &TMemo::SetAlignment).Default(taLeftJustify),
             Prop("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle).Default(bsSingle),
             Prop("HideSelection", &TMemo::HideSelection, &TMemo::SetHideSelection).Default(true),
             Prop("Lines", &TMemo::Lines, &TMemo::SetLines),

@@ -47,6 +47,8 @@ class TCustomMemo : public TCustomEdit {
     void SetScrollBars(TScrollStyle Value) { SetScrollBarStyle(Value); }
     bool WordWrap() const { return WordWrapping(); }
     void SetWordWrap(bool Value) { SetWordWrapping(Value); }
+    using TCustomEdit::Alignment;
+    using TCustomEdit::SetAlignment;
     using TCustomEdit::SetWantReturns;
     using TCustomEdit::SetWantTabs;
     using TCustomEdit::WantReturns;

@@ -40,6 +40,12 @@ void TScrollBar::SetKind(TScrollBarKind Value) {
 }
 
 void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
+    const bool loading = ComponentState().Contains(csLoading);
+    if (loading) {
+        // A description may give Max before Min: the range is checked once all is read.
+        FRange.Min = AMin, FRange.Max = AMax, FRange.Position = APosition;
+        return;
+    }
     if (AMax < AMin || std::int64_t(AMax) - AMin + 1 < FRange.PageSize)
         throw EInvalidOperation("Scroll bar property out of range");
     TScrollRange r = FRange;
@@ -52,10 +58,19 @@ void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
 }
 
 void TScrollBar::SetPageSize(std::int32_t Value) {
-    if (Value < 0 || std::int64_t(Value) > std::int64_t(FRange.Max) - FRange.Min + 1)
+    if (Value < 0 || (!ComponentState().Contains(csLoading) &&
+                      std::int64_t(Value) > std::int64_t(FRange.Max) - FRange.Min + 1))
         throw EInvalidOperation("Scroll bar property out of range");
     FRange.PageSize = Value;
     SetParams(FRange.Position, FRange.Min, FRange.Max);
+}
+
+void TScrollBar::Loaded() {
+    TCustomControl::Loaded();
+    if (FRange.Max < FRange.Min || std::int64_t(FRange.Max) - FRange.Min + 1 < FRange.PageSize)
+        throw EInvalidOperation("Scroll bar property out of range");
+    FRange.Position = std::clamp(FRange.Position, FRange.Min, FRange.MaxPosition());
+    Sync();
 }
 
 void TScrollBar::Sync() {

@@ -45,6 +45,7 @@ protected:
     virtual void Change();
     virtual void Scroll(TScrollCode ScrollCode, int& ScrollPos);
     void Paint() override;
+    void Loaded() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;

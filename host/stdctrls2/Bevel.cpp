@@ -1,11 +1,12 @@
 #include "host/stdctrls2/Bevel.h"
 
 #include "host/ClassInfo.h"
+#include "host/stdctrls/Published.h"
 #include "host/controls/Panel.h"
 #include "host/graphics/Canvas.h"
 
 const TClassInfo& TBevel::StaticClass() {
-    static const TClassInfo info = ClassOf<TBevel>("TBevel").Props({
+    static const TClassInfo info = Unpublish(ClassOf<TBevel>("TBevel"), {"Caption"}).Props({
         Prop("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox),
         Prop("Style", &TBevel::Style, &TBevel::SetStyle).Default(bsLowered),
     });

@@ -1,11 +1,12 @@
 #include "host/stdctrls2/Image.h"
 
 #include "host/ClassInfo.h"
+#include "host/stdctrls/Published.h"
 #include "host/graphics/Canvas.h"
 #include "host/graphics/Picture.h"
 
 const TClassInfo& TImage::StaticClass() {
-    static const TClassInfo info = ClassOf<TImage>("TImage").Props({
+    static const TClassInfo info = Unpublish(ClassOf<TImage>("TImage"), {"Caption"}).Props({
         Prop("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize).Default(false),
         Prop("Center", &TImage::Center, &TImage::SetCenter).Default(false),
         Prop("Picture", &TImage::Picture, &TImage::SetPicture),

@@ -196,7 +196,7 @@ TEST_F(WavePlayer, FilesRoundTripAndFailWithStreamErrors) {
     };
     const Case cases[] = {
         {"load a missing file", [&] { loaded.LoadFromFile((dir / "missing.wav").string()); }, typeid(EFOpenError)},
-        {"load a directory", [&] { loaded.LoadFromFile(dir.string()); }, typeid(EReadError)},
+        {"load a directory", [&] { loaded.LoadFromFile(dir.string()); }, typeid(EFOpenError)},
         {"save into a missing folder", [&] { loaded.SaveToFile((dir / "no" / "x.wav").string()); },
          typeid(EFCreateError)},
     };

@@ -6,6 +6,7 @@
 #include "support/PixelRows.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 
 namespace {
 
@@ -119,6 +120,9 @@ TEST(KeyColorDrawing, BadArgumentsAreRefused) {
     EXPECT_THROW(DrawTransparentBmp(dest.Canvas(), 0, 0, clWhite, glyph.get(), {}, -4, 4), EInvalidGraphicOperation);
     EXPECT_THROW(DrawTransparentBmp(dest.Canvas(), 0, 0, clNone, glyph.get(), {3, 0, 1, 2}, 0, 0),
                  EInvalidGraphicOperation);
+    EXPECT_THROW(DrawTransparentBmp(dest.Canvas(), 0, 0, clWhite, glyph.get(), {INT32_MIN, 0, INT32_MAX, 2}, 0, 0),
+                 EInvalidGraphicOperation);
+    EXPECT_THROW(CopyBitmapRect(dest.Canvas(), 0, 0, {2, 2, 0, 0}, glyph.get()), EInvalidGraphicOperation);
     EXPECT_THROW(TransparentStretchBlt(dest.Canvas()->Handle(), nullptr, 0, 0, 0, {}, 0, 0), EInvalidGraphic);
     EXPECT_EQ(dest.Seen(), Filled(10, 10, '.')) << "nothing drawn";
     // An empty picture draws nothing.

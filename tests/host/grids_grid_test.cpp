@@ -277,6 +277,28 @@ TEST_F(Grids, ScrollBarsAppearWhenNeededAndScrollTheView) {
     Release(down);
     EXPECT_EQ(grid->TopRow(), 7);  // the press, then four repeats
 
+    // The thumb: the view follows at the release, or all along with goThumbTracking.
+    const TRect bar{182, 2, 198, 82};  // window coordinates: inside the frame, right of the cells
+    auto thumbCentre = [&] {
+        const TScrollRange range{1, 19, 2, grid->TopRow()};
+        const TRect t = TScrollGeometry(bar, sbVertical, range).Thumb();
+        const POINT o = grid->ClientOrigin();
+        return POINT{o.x + (t.left + t.right) / 2, o.y + (t.top + t.bottom) / 2};
+    };
+    for (bool tracking : {false, true}) {
+        if (tracking) grid->SetOptions(grid->Options() + TGridOptions{goThumbTracking});
+        const int before = grid->TopRow();
+        const POINT from = thumbCentre(), to{from.x, from.y + 12};
+        Step([from] { InjectMouseButton(from, 0, true); });
+        Step([to] { InjectMouseMove(to); });
+        EXPECT_EQ(grid->TopRow() > before, tracking);
+        Step([to] { InjectMouseButton(to, 0, false); });
+        EXPECT_GT(grid->TopRow(), before);
+    }
+    // The wheel moves the current row.
+    Step([&] { InjectMouseWheel(CellCentre(1, grid->TopRow()), -120); });
+    EXPECT_EQ(grid->Row(), 2);
+
     grid->SetBounds(10, 10, 400, 700);  // everything shows: no bars
     Settle();
     EXPECT_EQ(grid->ClientRect().right, 396);

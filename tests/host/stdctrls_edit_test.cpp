@@ -279,6 +279,22 @@ TEST_F(Memos, WordWrapBreaksLongLinesOnTheScreenOnly) {
     EXPECT_EQ(Ink(memo, 3, 190, 3 + lineHeight + lineHeight / 2, kWhite), 0);
 }
 
+TEST_F(Memos, AlignmentPlacesEachLineAndClicksFollowIt) {
+    memo->SetText("ab\r\nabcdef");
+    memo->SetAlignment(taRightJustify);
+    Settle();
+    const int right = memo->Width() - 2 - 1;  // the text area's right edge
+    EXPECT_EQ(Ink(memo, 3, right - 30, 3 + lineHeight / 2, kWhite), 0);
+    EXPECT_GT(Ink(memo, right - 30, right, 3 + lineHeight / 2, kWhite), 0);
+    Click(memo, right - 1, 3 + lineHeight / 2);
+    EXPECT_EQ(memo->CaretPos(), (TPoint{2, 0}));
+    memo->SetAlignment(taCenter);
+    Settle();
+    const int middle = (3 + right) / 2;
+    EXPECT_GT(Ink(memo, middle - 6, middle + 6, 3 + lineHeight / 2, kWhite), 0);
+    EXPECT_EQ(Ink(memo, 3, middle - 20, 3 + lineHeight / 2, kWhite), 0);
+}
+
 TEST_F(Memos, VerticalScrollBarScrollsByLinesAndRepeatsWhileHeld) {
     memo->SetScrollBars(ssVertical);
     std::string text;
@@ -307,6 +323,29 @@ TEST_F(Memos, VerticalScrollBarScrollsByLinesAndRepeatsWhileHeld) {
     Click(memo, 20, 10);
     Key(VK_HOME, "c");
     EXPECT_EQ(TopLine(), 0);
+}
+
+TEST_F(Memos, HorizontalScrollBarScrollsLongLinesWhenNotWrapping) {
+    memo->SetWordWrap(false);
+    memo->SetScrollBars(ssBoth);
+    memo->SetText("ABC " + std::string(80, 'x') + "\r\nshort");
+    Settle();
+    const int w = memo->Width(), h = memo->Height();
+    auto strip = [&] {
+        const POINT p = At(memo, 5, 3 + lineHeight / 2);
+        const Surface s = Headless().CaptureScreen(RECT{p.x, p.y, p.x + 150, p.y + 1});
+        std::vector<COLORREF> row;
+        for (int x = 0; x < 150; ++x) row.push_back(s.Get(x, 0));
+        return row;
+    };
+    const auto start = strip();
+    EXPECT_EQ(Pixel(memo, w - 2 - 8, h - 2 - 8), GetSysColor(COLOR_BTNFACE));  // the corner
+    Click(memo, w - 2 - 16 - 30, h - 2 - 8);  // the track right of the thumb: a page on
+    EXPECT_NE(strip(), start);
+    EXPECT_EQ(TopLine(), 0);
+    Click(memo, 40, 40);
+    Key(VK_HOME, "c");  // the caret back at the start brings the start back into view
+    EXPECT_EQ(strip(), start);
 }
 
 namespace {

@@ -22,6 +22,8 @@ TEST(EditMask, ParsesTheMaskAndItsFields) {
         {"a_b", "_ b", true, '_', false},             // _ shows a space
         {"0\\;0;0;#", "#;#", false, '#', false},      // an escaped field separator
         {"00;;x", "xx", true, 'x', false},            // empty save field: literals saved
+        {"0\\", "_", true, '_', false},               // a backslash at the very end escapes nothing
+        {";;;", "", true, ';', false},                // fields only
     };
     for (const Case& c : cases) {
         const TEditMask m(c.mask);

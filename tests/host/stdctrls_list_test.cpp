@@ -228,10 +228,17 @@ TEST_F(Lists, SortedItemsAndSelectionFollowInsertsAndDeletes) {
     EXPECT_EQ(sorted->Items()->Text(), "Apple\r\nbanana\r\nmelon\r\npear\r\n");
 }
 
-TEST_F(Lists, IntegralHeightShowsWholeItemsOnly) {
+TEST_F(Lists, IntegralHeightShowsWholeItemsOnlyAndItemHeightsStayInRange) {
     list->SetIntegralHeight(true);
     list->SetHeight(4 + 5 * h + h / 2);
     EXPECT_EQ(list->Height(), 4 + 5 * h);
+    list->SetStyle(lbOwnerDrawFixed);
+    for (int bad : {0, -3, 100000}) list->SetItemHeight(bad);
+    EXPECT_EQ(list->ItemHeight(), 16);
+    list->SetStyle(lbOwnerDrawVariable);
+    list->SetOnMeasureItem([](TWinControl*, int, int& height) { height = 1 << 30; });
+    EXPECT_EQ(list->ItemRect(1).top, 2 + TListBox::kMaxItemHeight);
+    EXPECT_LT(list->ItemRect(19).top, 1 << 25);
 }
 
 namespace {

@@ -8,6 +8,8 @@ std::unique_ptr<TBitmap> BitmapFromRows(const Rows& rows, const Palette& palette
     HDC dc = bitmap->Canvas()->Handle();
     for (std::size_t y = 0; y < rows.size(); ++y)
         for (std::size_t x = 0; x < rows[y].size(); ++x) SetPixel(dc, int(x), int(y), palette.at(rows[y][x]));
+    // Lets go of the canvas's DC, which would keep other DCs from reading the handle.
+    bitmap->Dormant();
     return bitmap;
 }
 

@@ -1,0 +1,69 @@
+// The roots of the pack's visual controls. Every control composes its whole picture in an
+// off-screen bitmap (one pixel larger than the control) and copies it to the screen in one
+// step; with Transparent on, that picture starts as what the parent and the windowless
+// controls beneath show at the control's place. A descendant draws in DrawContent and may run
+// TEffectBmp effects on the composed picture through ApplyEffects / DoEffects.
+#pragma once
+#include "host/controls/GraphicControl.h"
+
+#include <memory>
+
+class TBitmap;
+class TEffectBmp;
+
+// Repaints C without first repainting its parent's area beneath it: a windowless control is
+// painted as if opaque for this one repaint. A plain Repaint for windowed controls.
+void FlickerFreeRepaint(TControl* C);
+
+class TEffectGControl : public TGraphicControl {
+    VX_CLASS(TEffectGControl, TGraphicControl)
+
+    explicit TEffectGControl(TComponent* AOwner);
+    ~TEffectGControl() override;
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    void WndProc(TMessage& Message) override;
+    // A windowless control hears no WM_MOVE from a window; a move of its place sends one.
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    void Paint() override;
+    // Draws the content onto OffScreen()'s canvas; called once by every paint.
+    virtual void DrawContent() {}
+    // Changes EffectBmp()'s pixels; called only from ApplyEffects.
+    virtual void DoEffects() {}
+    // Runs DoEffects on the picture composed so far and writes the result back. Only inside a paint.
+    void ApplyEffects();
+    TBitmap* OffScreen() const { return FOffScreen.get(); }
+    TEffectBmp* EffectBmp() const { return FEffectBmp.get(); }
+
+private:
+    bool FTransparent = false;
+    std::unique_ptr<TBitmap> FOffScreen;
+    std::unique_ptr<TEffectBmp> FEffectBmp;
+};
+
+class TEffectCControl : public TCustomControl {
+    VX_CLASS(TEffectCControl, TCustomControl)
+
+    explicit TEffectCControl(TComponent* AOwner);
+    ~TEffectCControl() override;
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+    virtual void DrawContent() {}
+    virtual void DoEffects() {}
+    void ApplyEffects();
+    TBitmap* OffScreen() const { return FOffScreen.get(); }
+    TEffectBmp* EffectBmp() const { return FEffectBmp.get(); }
+
+private:
+    bool FTransparent = false;
+    std::unique_ptr<TBitmap> FOffScreen;
+    std::unique_ptr<TEffectBmp> FEffectBmp;
+};

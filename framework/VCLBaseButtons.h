@@ -1,0 +1,119 @@
+// The button bases: the hot mark (pointer over the button) and the pressed mark (left button
+// held on it), a glyph strip with a frame per state, the placement of glyph and caption, a
+// click fired on release over the button, and the sounds played on entering and clicking.
+// Descendants paint face, frame and caption in DrawContent and read the marks.
+#pragma once
+#include "framework/VCLBase.h"
+#include "host/Geometry.h"
+
+class TBitmap;
+class TTimer;
+class TvxWavePlayer;
+
+VX_ENUM(TLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom)
+using TNumGlyphs = std::uint8_t;  // 1 to 4
+
+// Where glyph and caption go inside Bounds. Margin -1 centres them together; a layout outside
+// the four leaves the four places as they are.
+struct TGlyphCaptionPlace {
+    int GlyphX = 0, GlyphY = 0, CaptionX = 0, CaptionY = 0;
+};
+void PlaceGlyphAndCaption(TGlyphCaptionPlace& Place, TLayout Layout, const TRect& Bounds, int GlyphWidth,
+                          int GlyphHeight, int CaptionWidth, int CaptionHeight, int Margin, int Spacing);
+
+// What the three bases share, on top of either effect base.
+template <class Base>
+class TButtonCore : public Base {
+public:
+    explicit TButtonCore(TComponent* AOwner);
+    ~TButtonCore() override;
+
+    TBitmap* Glyph() const { return FGlyph; }
+    void SetGlyph(TBitmap* Value);
+    TNumGlyphs NumGlyphs() const { return FNumGlyphs; }
+    void SetNumGlyphs(TNumGlyphs Value);
+    TLayout Layout() const { return FLayout; }
+    void SetLayout(TLayout Value);
+    int Margin() const { return FMargin; }
+    void SetMargin(int Value);
+    int Spacing() const { return FSpacing; }
+    void SetSpacing(int Value);
+    TvxWavePlayer* ClickSound() const { return FClickSound; }
+    void SetClickSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
+    void SetActiveSound(TvxWavePlayer* Value);
+    TColor ActiveTextColor() const { return FActiveTextColor; }
+    void SetActiveTextColor(TColor Value) { FActiveTextColor = Value; }
+
+    bool Hot() const { return FHot; }
+    bool Pressed() const { return FPressed; }
+    TGlyphCaptionPlace Places() const { return FPlace; }
+
+    void WndProc(TMessage& Message) override;
+
+protected:
+    // Whether a client point belongs to the button; column 0 and row 0 do not.
+    virtual bool HitTest(int X, int Y) { return 0 < X && X < this->Width() && 0 < Y && Y < this->Height(); }
+    // Draws the glyph frame for the current state at the glyph's place on OffScreen().
+    void DrawGlyph();
+    // Places glyph and caption (see PlaceGlyphAndCaption) into the fields DrawGlyph and descendants read.
+    void LayoutGlyphAndCaption(TLayout Layout, const TRect& Bounds, int GlyphWidth, int GlyphHeight,
+                               int CaptionWidth, int CaptionHeight, int Margin, int Spacing);
+    // Flicker-free for windowless buttons, a plain Repaint for windowed ones.
+    void RepaintButton();
+    static void PlaySound(TvxWavePlayer* Player);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+    TGlyphCaptionPlace FPlace;
+    bool FHot = false, FPressed = false;
+
+private:
+    TBitmap* FGlyph;
+    TNumGlyphs FNumGlyphs = 1;
+    TLayout FLayout = blGlyphLeft;
+    int FMargin = -1, FSpacing = 0;
+    TvxWavePlayer* FClickSound = nullptr;
+    TvxWavePlayer* FActiveSound = nullptr;
+    TColor FActiveTextColor = 0;
+};
+
+extern template class TButtonCore<TEffectGControl>;
+extern template class TButtonCore<TEffectCControl>;
+
+// Windowless; hot follows the framework's mouse-enter and mouse-leave notices.
+class TButtonGControl : public TButtonCore<TEffectGControl> {
+    VX_CLASS(TButtonGControl, TEffectGControl)
+    explicit TButtonGControl(TComponent* AOwner) : TButtonCore(AOwner) {}
+};
+
+// Windowed (can take the focus); the same rules as TButtonGControl.
+class TButtonCControl : public TButtonCore<TEffectCControl> {
+    VX_CLASS(TButtonCControl, TEffectCControl)
+    explicit TButtonCControl(TComponent* AOwner) : TButtonCore(AOwner) {}
+    void WndProc(TMessage& Message) override;
+};
+
+// Windowless; hot follows its own hit test on every mouse move, so a descendant of any shape
+// is hot only over that shape. A one-shot timer 300 ms after becoming hot catches a pointer
+// that left before the framework's leave notice could.
+class TButtonGTControl : public TButtonCore<TEffectGControl> {
+    VX_CLASS(TButtonGTControl, TEffectGControl)
+    explicit TButtonGTControl(TComponent* AOwner) : TButtonCore(AOwner) {}
+    ~TButtonGTControl() override;
+    void WndProc(TMessage& Message) override;
+    // Whether a leave check is pending.
+    bool LeaveCheckPending() const { return FLeaveTimer != nullptr; }
+
+protected:
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    void LeaveTimerTick(TObject* Sender);
+
+    TTimer* FLeaveTimer = nullptr;
+    // A timer cannot be freed inside its own tick; it is freed at the next chance instead.
+    TTimer* FSpentTimer = nullptr;
+};
