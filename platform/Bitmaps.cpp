@@ -158,8 +158,9 @@ int GetDIBits(HDC, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* 
     if (!bits) return from.height;
 
     // Scan lines count from the bottom of the bitmap: scan s is bitmap row height-1-s.
-    if (start >= UINT(out.height)) return 0;
-    lines = std::min(lines, UINT(out.height) - start);
+    // Scan lines are the bitmap's; the buffer holds the ones asked for.
+    if (start >= UINT(from.height)) return 0;
+    lines = std::min(lines, UINT(from.height) - start);
     // The caller's buffer holds just `lines` rows.
     Surface band = Surface::View(out.width, int(lines), out.bpp, out.topDown, static_cast<BYTE*>(bits));
     band.colors = out.colors;

@@ -5,6 +5,7 @@
 #include "platform/codecs/Bmp.h"
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 // The canvas of a bitmap: a memory device context with the bitmap selected.
 class TBitmapCanvas : public TCanvas {
@@ -118,16 +119,23 @@ HBITMAP Blank(TPixelFormat format, int w, int h) {
 }
 
 // Copies the top-left part of one bitmap onto another.
+// Copies the top-left w x h pixels through a 32-bit device-independent buffer, which works
+// whether or not either bitmap is selected into a canvas's device context.
 void CopyPixels(HBITMAP from, HBITMAP to, int w, int h) {
-    HDC src = CreateCompatibleDC(nullptr);
-    HDC dst = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldSrc = SelectObject(src, from);
-    HGDIOBJ oldDst = SelectObject(dst, to);
-    BitBlt(dst, 0, 0, w, h, src, 0, 0, SRCCOPY);
-    SelectObject(src, oldSrc);
-    SelectObject(dst, oldDst);
-    DeleteDC(src);
-    DeleteDC(dst);
+    if (w <= 0 || h <= 0) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> pixels(std::size_t(w) * std::size_t(h));
+    // Scan lines count from the bottom, so the top h rows start at scan height - h.
+    BITMAP src{}, dst{};
+    GetObject(from, sizeof(src), &src);
+    GetObject(to, sizeof(dst), &dst);
+    HDC screen = CreateCompatibleDC(nullptr);
+    const int lines = GetDIBits(screen, from, UINT(src.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
+    if (lines > 0) SetDIBits(screen, to, UINT(dst.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteDC(screen);
 }
 
 [[noreturn]] void NoMemory(int w, int h) {

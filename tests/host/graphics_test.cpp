@@ -125,6 +125,15 @@ TEST(Canvas, DrawStretchAndCopy) {
     EXPECT_EQ(c->Pixels(26, 3), kBlue);
 }
 
+TEST(Bitmap, CopyOfABitmapDrawnThroughItsCanvasHasItsPixels) {
+    auto drawn = Filled(4, 3, kRed, kRed);
+    drawn->Canvas()->SetPixels(1, 2, clBlue); // the canvas keeps the bitmap selected
+    TBitmap copy;
+    copy.Assign(drawn.get());
+    EXPECT_EQ(copy.Canvas()->Pixels(0, 0), kRed);
+    EXPECT_EQ(copy.Canvas()->Pixels(1, 2), clBlue);
+}
+
 TEST(Bitmap, SizeKeepsTheTopLeftAndNewPixelsAreWhite) {
     auto b = Filled(4, 4, kRed, kRed);
     b->SetSize(6, 2);

@@ -103,6 +103,14 @@ TEST(Bitmaps, GetDIBitsConvertsAnyDepthTo24BitsAndBack) {
     rgb[0] = 255, rgb[2] = 0; // first pixel becomes blue
     ASSERT_EQ(SetDIBits(screen, b, 0, 2, rgb.data(), AsInfo(out), DIB_RGB_COLORS), 2);
     EXPECT_EQ(idx[0], 2);
+    // A band of scan lines from the bottom: scan 1 of two is the top row (red, green, blue).
+    Info band = MakeInfo(3, -1, 24);
+    std::vector<BYTE> top(12);
+    ASSERT_EQ(GetDIBits(screen, b, 1, 1, top.data(), AsInfo(band), DIB_RGB_COLORS), 1);
+    EXPECT_EQ(top[0], 255) << "the first pixel was set to blue above";
+    EXPECT_EQ(top[5], 0);
+    EXPECT_EQ(top[7], 0) << "third pixel blue";
+    EXPECT_EQ(top[6], 255);
     // The header query form reports the bitmap's own format.
     Info query{};
     query.h.biSize = sizeof(BITMAPINFOHEADER);
