@@ -6,6 +6,8 @@
 #include "host/controls/Timer.h"
 #include "host/graphics/Bitmap.h"
 
+#include <type_traits>
+
 void PlaceGlyphAndCaption(TGlyphCaptionPlace& P, TLayout Layout, const TRect& R, int GW, int GH, int TW, int TH,
                           int M, int S) {
     const int cx = R.left + (R.right - R.left) / 2, cy = R.top + (R.bottom - R.top) / 2;
@@ -212,6 +214,17 @@ const TClassInfo& TButtonCControl::StaticClass() {
 VX_REGISTER_CLASS(TButtonCControl);
 
 void TButtonCControl::WndProc(TMessage& Message) {
+    // While the button holds the mouse, the framework names it the pointer's control even with
+    // the pointer outside; such an enter notice must not make it hot again.
+    if (Message.Msg == CM_MOUSEENTER) {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        const POINT p = ScreenToClient(pointer);
+        if (p.x < 0 || p.y < 0 || p.x >= Width() || p.y >= Height()) {
+            TEffectCControl::WndProc(Message);
+            return;
+        }
+    }
     TButtonCore::WndProc(Message);
     if (Message.Msg == CM_ENABLEDCHANGED) Repaint();
 }

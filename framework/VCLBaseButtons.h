@@ -6,6 +6,8 @@
 #include "framework/VCLBase.h"
 #include "host/Geometry.h"
 
+#include <cstdint>
+
 class TBitmap;
 class TTimer;
 class TvxWavePlayer;

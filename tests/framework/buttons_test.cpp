@@ -157,7 +157,9 @@ TEST_F(Buttons, ClickSequencesOfTheThreeBases) {
         {"right button on the mouse-notice bases", {kG, kC}, {kEnter, kRightDown, kRightUp},
          {"active sound", "right down"}, true, false},
         {"right button on the hit-test base", {kGT}, {kEnter, kRightDown, kRightUp}, {"active sound"}, true, false},
-        {"column 0 does not press", {kG}, {kEdgeDown}, {"active sound", "down"}, true, false},
+        // Not pressed, yet the release clicks: hot alone decides.
+        {"column 0 does not press", {kG}, {kEdgeDown}, {"active sound", "down", "click sound", "up", "click"}, true,
+         false},
     };
     for (const Case& c : cases)
         for (Kind kind : c.kinds) {
@@ -242,6 +244,7 @@ TEST_F(Buttons, TheGlyphFrameFollowsTheState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numGlyphs << c.hot << c.pressed << c.enabled);
         TBitmap strip;
+        strip.SetPixelFormat(pf24bit);
         strip.SetSize(4 * c.numGlyphs, 4);
         for (int f = 0; f < c.numGlyphs; ++f) {
             strip.Canvas()->Brush()->SetColor(colours[f]);

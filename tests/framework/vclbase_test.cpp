@@ -186,6 +186,18 @@ TEST_F(EffectBases, TheScreenShowsTheWallpaperThroughATransparentControlAtItsNew
     EXPECT_EQ(probe->paints, 0) << "an opaque move adds no repaint of its own";
     PumpMessages();
     EXPECT_EQ(ScreenPixel(240 + 30, 110 + 30), kLime);
+
+    // A windowed one hears the move from its window.
+    auto* windowed = Place(new TCProbe(nullptr), {40, 10, 80, 50}, clLime);
+    windowed->SetTransparent(true);
+    PumpMessages();
+    windowed->paints = 0;
+    windowed->SetLeft(0);
+    EXPECT_GE(windowed->paints, 1);
+    PumpMessages();
+    EXPECT_EQ(ScreenPixel(200 + 30, 110 + 30), kRed);
+    EXPECT_EQ(ScreenPixel(200 + 2, 110 + 2), kWhite);
+    delete windowed;
 }
 
 TEST_F(EffectBases, TransparentSwitchesRepaintAndOnlyTheWindowlessBaseDropsOpaque) {
