@@ -459,8 +459,10 @@ void TWinControl::MouseToChild(TMessage& Message) {
     const POINT p{Message.XPos(), Message.YPos()};
     // The pointer's control hears when it arrives; a window hears when the pointer leaves it.
     if (Message.Msg == WM_MOUSEMOVE) {
-        TControl* under = ControlAtPos(p, false);
-        SetMouseControl(under ? under : this);
+        // With the mouse captured, moves arrive from outside too: nothing of ours is under them.
+        const bool inside = p.x >= 0 && p.y >= 0 && p.x < FWidth && p.y < FHeight;
+        TControl* under = inside ? ControlAtPos(p, false) : nullptr;
+        SetMouseControl(inside ? (under ? under : this) : nullptr);
     }
     TControl* target = nullptr;
     if (gCaptureControl && gCaptureControl->Parent() == this) target = gCaptureControl;

@@ -221,3 +221,18 @@ TEST_F(Controls, ADescriptionHoldsTheChildControlsInsideTheirParent) {
     EXPECT_NE(text.find("Left = 3", child), std::string::npos) << text;
     EXPECT_LT(text.find("object Top:"), child);
 }
+
+TEST_F(Controls, AWindowedControlHoldingTheMouseIsLeftWhenThePointerGoesOut) {
+    auto* child = new TChildWindow(top, "child");
+    child->SetBounds(60, 0, 30, 30);
+    child->SetParent(top);
+    PumpMessages();
+    Move(70, 5);
+    InjectMouseButton({270, 105}, 0, true);
+    PumpMessages();
+    Move(20, 50); // out of the child while it holds the mouse
+    Move(25, 55);
+    InjectMouseButton({225, 155}, 0, false);
+    PumpMessages();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"child enter", "child leave"}));
+}
