@@ -51,7 +51,11 @@ echo "after the drag: $X,$Y"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 sleep 0.2
 kill -0 "$demo_pid" 2>/dev/null || fail "vxdemo died after a click"
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 2>/dev/null || xdotool key alt+F4
+# The keys go through the server to the focused window, as a user's would; the window manager
+# turns alt+F4 into a close request.
+xdotool windowactivate --sync "$win" 2>/dev/null
+sleep 0.3
+xdotool key --clearmodifiers alt+F4
 for _ in $(seq 50); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$demo_pid" 2>/dev/null; then fail "vxdemo did not close"; fi
 wait "$demo_pid"
