@@ -66,10 +66,14 @@ StockSet& Stock() {
     return set;
 }
 
-void Swap(GdiObject*& slot, GdiObject* next) {
-    if (slot) --slot->selections;
-    slot = next;
+// Puts `next` in a DC's slot, moving the selection count, and returns what was there.
+template <class T>
+GdiObject* Swap(T*& slot, GdiObject* next) {
+    T* old = slot;
+    if (old) --old->selections;
+    slot = static_cast<T*>(next);
     ++next->selections;
+    return old;
 }
 
 } // namespace
@@ -95,27 +99,9 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
     if (!dc || !obj) return nullptr;
     DcState& s = dc->s;
     switch (obj->kind) {
-    case GdiKind::Pen: {
-        GdiObject* old = s.pen;
-        GdiObject* slot = s.pen;
-        Swap(slot, obj);
-        s.pen = static_cast<PenObject*>(slot);
-        return old;
-    }
-    case GdiKind::Brush: {
-        GdiObject* old = s.brush;
-        GdiObject* slot = s.brush;
-        Swap(slot, obj);
-        s.brush = static_cast<BrushObject*>(slot);
-        return old;
-    }
-    case GdiKind::Font: {
-        GdiObject* old = s.font;
-        GdiObject* slot = s.font;
-        Swap(slot, obj);
-        s.font = static_cast<FontObject*>(slot);
-        return old;
-    }
+    case GdiKind::Pen: return Swap(s.pen, obj);
+    case GdiKind::Brush: return Swap(s.brush, obj);
+    case GdiKind::Font: return Swap(s.font, obj);
     case GdiKind::Bitmap: {
         auto* bmp = static_cast<BitmapObject*>(obj);
         if (!dc->isMemory) return nullptr;
@@ -123,9 +109,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
         // A bitmap lives in one DC at a time; the stock one in all of them.
         if (!bmp->stock && bmp->selectedIn && bmp->selectedIn != dc) return nullptr;
         BitmapObject* old = s.bitmap;
-        GdiObject* slot = s.bitmap;
-        Swap(slot, obj);
-        s.bitmap = bmp;
+        Swap(s.bitmap, obj);
         if (!bmp->stock) bmp->selectedIn = dc;
         if (old && old->selections == 0) old->selectedIn = nullptr;
         dc->target = &bmp->surface;
