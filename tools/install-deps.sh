@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, only those missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libxext-dev
   fonts-liberation fonts-dejavu-core
