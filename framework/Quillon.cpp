@@ -22,11 +22,7 @@ TvxBitmap::~TvxBitmap() = default;
 
 // ---- TvxCustomMediaPanel ---------------------------------------------------------------
 
-const TClassInfo& TvxCustomMediaPanel::StaticClass() {
-    static const TClassInfo info = ClassOf<TvxCustomMediaPanel>("TvxCustomMediaPanel");
-    return info;
-}
-VX_REGISTER_CLASS(TvxCustomMediaPanel);
+VX_REGISTER_PLAIN_CLASS(TvxCustomMediaPanel);
 
 const TClassInfo& TvxMediaPanel::StaticClass() {
     static const TClassInfo info = ClassOf<TvxMediaPanel>("TvxMediaPanel").Props({
@@ -41,16 +37,20 @@ VX_REGISTER_CLASS(TvxMediaPanel);
 TvxCustomMediaPanel::TvxCustomMediaPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
 
 void TvxCustomMediaPanel::SetInnerColor(TColor Value) {
+    if (FInnerColor == Value) return;
     FInnerColor = Value;
     Invalidate();
 }
 
 void TvxCustomMediaPanel::SetOuterColor(TColor Value) {
+    if (FOuterColor == Value) return;
     FOuterColor = Value;
     Invalidate();
 }
 
 void TvxCustomMediaPanel::SetWallpaper(TvxBitmap* Value) {
+    if (FWallpaper == Value) return;
+    if (FWallpaper) FWallpaper->RemoveFreeNotification(this);
     FWallpaper = Value;
     if (Value) Value->FreeNotification(this);
     Invalidate();

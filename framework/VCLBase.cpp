@@ -6,60 +6,32 @@
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 
+#include <utility>
+
 namespace {
 
-// Composes `control`'s picture in a new bitmap one pixel larger than the control, lets the
-// descendant draw on it and copies it onto `target`. `picture` holds the bitmap meanwhile.
-template <class Control>
-void ComposeAndShow(Control* control, bool transparent, TCanvas* target, std::unique_ptr<TBitmap>& picture,
-                    void (*content)(Control*)) {
-    picture = std::make_unique<TBitmap>();
-    picture->SetPixelFormat(pf24bit);
-    picture->SetSize(control->Width() + 1, control->Height() + 1);
-    TCanvas* canvas = picture->Canvas();
-    canvas->SetFont(control->Font());
-    TWinControl* parent = control->Parent();
-    canvas->Brush()->SetStyle(bsSolid);
-    if (transparent) {
-        // The extra row and column stay as created; the parent paints the rest.
-        canvas->Brush()->SetColor(parent ? parent->Color() : control->Color());
-        canvas->FillRect(TRect{0, 0, control->Width(), control->Height()});
-        PaintParentBackground(control, canvas);
-    } else {
-        canvas->Brush()->SetColor(control->Color());
-        canvas->FillRect(TRect{0, 0, control->Width() + 1, control->Height() + 1});
+// Resets a member when the scope ends, however it ends: the off-screen picture and the effect
+// bitmap live only inside one paint and one effect round trip.
+template <class T>
+class ScopedMember {
+public:
+    ScopedMember(std::unique_ptr<T>& member, std::unique_ptr<T> value) : member_(member) {
+        member_ = std::move(value);
     }
-    try {
-        content(control);
-        target->Draw(0, 0, picture.get());
-    } catch (...) {
-        picture.reset();
-        throw;
-    }
-    picture.reset();
-}
+    ~ScopedMember() { member_.reset(); }
+    ScopedMember(const ScopedMember&) = delete;
+    ScopedMember& operator=(const ScopedMember&) = delete;
 
-// Hands the picture to the effect step as a TEffectBmp and writes the changed pixels back.
-template <class Control>
-void RunEffects(Control* control, TBitmap* picture, std::unique_ptr<TEffectBmp>& effect, void (*step)(Control*)) {
-    if (!picture) return;  // outside a paint there is nothing to change
-    effect = TEffectBmp::CreateFromHandle(picture->Handle());
-    try {
-        step(control);
-        effect->Draw(picture->Canvas()->Handle(), 0, 0);
-    } catch (...) {
-        effect.reset();
-        throw;
-    }
-    effect.reset();
-}
+private:
+    std::unique_ptr<T>& member_;
+};
 
 } // namespace
 
 void FlickerFreeRepaint(TControl* C) {
     if (!C) return;
     TControlStyle style = C->ControlStyle();
-    if (style.Contains(csOpaque)) {
+    if (style.Contains(csOpaque) || dynamic_cast<TWinControl*>(C)) {
         C->Repaint();
         return;
     }
@@ -70,86 +42,106 @@ void FlickerFreeRepaint(TControl* C) {
     C->SetControlStyle(style);
 }
 
-// ---- TEffectGControl -------------------------------------------------------------------
+template <class Base>
+TEffectCore<Base>::TEffectCore(TComponent* AOwner) : Base(AOwner) {
+    this->FControlStyle.Include(csOpaque);
+}
+
+template <class Base>
+TEffectCore<Base>::~TEffectCore() = default;
+
+template <class Base>
+void TEffectCore<Base>::SetTransparent(bool Value) {
+    if (FTransparent == Value) return;
+    FTransparent = Value;
+    // The framework must not erase the parent's area for an opaque windowless control, and
+    // must for a transparent one (when it repaints it without the flicker-free helper). A
+    // window is never erased: its picture covers it.
+    if constexpr (!kWindowed) {
+        if (Value) this->FControlStyle.Exclude(csOpaque);
+        else this->FControlStyle.Include(csOpaque);
+    }
+    this->Repaint();
+}
+
+template <class Base>
+void TEffectCore<Base>::Paint() {
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetPixelFormat(pf24bit);
+    picture->SetSize(this->Width() + 1, this->Height() + 1);
+    TCanvas* canvas = picture->Canvas();
+    canvas->SetFont(this->Font());
+    canvas->Brush()->SetStyle(bsSolid);
+    if (FTransparent) {
+        // The extra row and column stay as created; the parent paints the rest.
+        TWinControl* parent = this->Parent();
+        canvas->Brush()->SetColor(parent ? parent->Color() : this->Color());
+        canvas->FillRect(TRect{0, 0, this->Width(), this->Height()});
+        PaintParentBackground(this, canvas);
+    } else {
+        canvas->Brush()->SetColor(this->Color());
+        canvas->FillRect(TRect{0, 0, this->Width() + 1, this->Height() + 1});
+    }
+    ScopedMember<TBitmap> held(FOffScreen, std::move(picture));
+    DrawContent();
+    this->Canvas()->Draw(0, 0, FOffScreen.get());
+}
+
+template <class Base>
+void TEffectCore<Base>::ApplyEffects() {
+    if (!FOffScreen) return;  // outside a paint there is nothing to change
+    ScopedMember<TEffectBmp> held(FEffectBmp, TEffectBmp::CreateFromHandle(FOffScreen->Handle()));
+    DoEffects();
+    FEffectBmp->Draw(FOffScreen->Canvas()->Handle(), 0, 0);
+}
+
+template <class Base>
+void TEffectCore<Base>::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const bool moved = ALeft != this->Left() || ATop != this->Top();
+    Base::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if constexpr (!kWindowed) {
+        if (moved) this->Perform(WM_MOVE, 0, MAKELPARAM(this->Left(), this->Top()));
+    }
+}
+
+template <class Base>
+void TEffectCore<Base>::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_ERASEBKGND:  // the picture covers the whole window; erasing would only flash
+        if constexpr (kWindowed) {
+            Message.Result = 1;
+            return;
+        }
+        break;
+    case WM_MOVE:
+        if (FTransparent) this->Repaint();
+        break;
+    default: break;
+    }
+    Base::WndProc(Message);
+}
+
+template class TEffectCore<TGraphicControl>;
+template class TEffectCore<TCustomControl>;
+
+namespace {
+
+// Transparent has no declared default: it is always written.
+template <class T>
+TClassInfo EffectClass(const char* name) {
+    return ClassOf<T>(name).Props({Prop("Transparent", &T::Transparent, &T::SetTransparent).NoDefault()});
+}
+
+} // namespace
 
 const TClassInfo& TEffectGControl::StaticClass() {
-    static const TClassInfo info = ClassOf<TEffectGControl>("TEffectGControl").Props({
-        Prop("Transparent", &TEffectGControl::Transparent, &TEffectGControl::SetTransparent).NoDefault(),
-    });
+    static const TClassInfo info = EffectClass<TEffectGControl>("TEffectGControl");
     return info;
 }
 VX_REGISTER_CLASS(TEffectGControl);
 
-TEffectGControl::TEffectGControl(TComponent* AOwner) : TGraphicControl(AOwner) { FControlStyle.Include(csOpaque); }
-
-TEffectGControl::~TEffectGControl() = default;
-
-void TEffectGControl::SetTransparent(bool Value) {
-    FTransparent = Value;
-    // The framework must not erase the parent's area for an opaque control, and must for a
-    // transparent one (when it repaints it without the flicker-free helper).
-    if (Value) FControlStyle.Exclude(csOpaque);
-    else FControlStyle.Include(csOpaque);
-    Repaint();
-}
-
-void TEffectGControl::Paint() {
-    ComposeAndShow<TEffectGControl>(this, FTransparent, Canvas(), FOffScreen,
-                                    [](TEffectGControl* c) { c->DrawContent(); });
-}
-
-void TEffectGControl::ApplyEffects() {
-    RunEffects<TEffectGControl>(this, FOffScreen.get(), FEffectBmp, [](TEffectGControl* c) { c->DoEffects(); });
-}
-
-void TEffectGControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    const bool moved = ALeft != Left() || ATop != Top();
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (moved) Perform(WM_MOVE, 0, MAKELPARAM(Left(), Top()));
-}
-
-void TEffectGControl::WndProc(TMessage& Message) {
-    if (Message.Msg == WM_MOVE && FTransparent) Repaint();
-    TGraphicControl::WndProc(Message);
-}
-
-// ---- TEffectCControl -------------------------------------------------------------------
-
 const TClassInfo& TEffectCControl::StaticClass() {
-    static const TClassInfo info = ClassOf<TEffectCControl>("TEffectCControl").Props({
-        Prop("Transparent", &TEffectCControl::Transparent, &TEffectCControl::SetTransparent).NoDefault(),
-    });
+    static const TClassInfo info = EffectClass<TEffectCControl>("TEffectCControl");
     return info;
 }
 VX_REGISTER_CLASS(TEffectCControl);
-
-TEffectCControl::TEffectCControl(TComponent* AOwner) : TCustomControl(AOwner) { FControlStyle.Include(csOpaque); }
-
-TEffectCControl::~TEffectCControl() = default;
-
-void TEffectCControl::SetTransparent(bool Value) {
-    FTransparent = Value;
-    Repaint();
-}
-
-void TEffectCControl::Paint() {
-    ComposeAndShow<TEffectCControl>(this, FTransparent, Canvas(), FOffScreen,
-                                    [](TEffectCControl* c) { c->DrawContent(); });
-}
-
-void TEffectCControl::ApplyEffects() {
-    RunEffects<TEffectCControl>(this, FOffScreen.get(), FEffectBmp, [](TEffectCControl* c) { c->DoEffects(); });
-}
-
-void TEffectCControl::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_ERASEBKGND:  // the picture covers the whole window; erasing would only flash
-        Message.Result = 1;
-        return;
-    case WM_MOVE:
-        if (FTransparent) Repaint();
-        break;
-    default: break;
-    }
-    TCustomControl::WndProc(Message);
-}

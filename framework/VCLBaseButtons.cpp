@@ -6,7 +6,6 @@
 #include "host/controls/Timer.h"
 #include "host/graphics/Bitmap.h"
 
-#include <type_traits>
 
 void PlaceGlyphAndCaption(TGlyphCaptionPlace& P, TLayout Layout, const TRect& R, int GW, int GH, int TW, int TH,
                           int M, int S) {
@@ -37,52 +36,47 @@ void PlaceGlyphAndCaption(TGlyphCaptionPlace& P, TLayout Layout, const TRect& R,
 // ---- TButtonCore -----------------------------------------------------------------------
 
 template <class Base>
-TButtonCore<Base>::TButtonCore(TComponent* AOwner) : Base(AOwner), FGlyph(new TBitmap) {
+TButtonCore<Base>::TButtonCore(TComponent* AOwner) : Base(AOwner), FGlyph(std::make_unique<TBitmap>()) {
     // The click is the base's own sequence on release; the framework's must not fire it too.
     this->FControlStyle.Exclude(csClickEvents);
 }
 
 template <class Base>
-TButtonCore<Base>::~TButtonCore() {
-    delete FGlyph;
-}
-
-template <class Base>
-void TButtonCore<Base>::RepaintButton() {
-    if constexpr (std::is_base_of_v<TWinControl, Base>) this->Repaint();
-    else FlickerFreeRepaint(this);
-}
+TButtonCore<Base>::~TButtonCore() = default;
 
 template <class Base>
 void TButtonCore<Base>::SetGlyph(TBitmap* Value) {
     FGlyph->Assign(Value);
-    RepaintButton();
+    this->RepaintFlickerFree();
 }
 
 template <class Base>
 void TButtonCore<Base>::SetNumGlyphs(TNumGlyphs Value) {
-    FNumGlyphs = Value < 1 ? 1 : Value > 4 ? 4 : Value;
-    RepaintButton();
+    Value = Value < 1 ? 1 : Value > 4 ? 4 : Value;
+    if (FNumGlyphs == Value) return;
+    FNumGlyphs = Value;
+    this->RepaintFlickerFree();
 }
 
 template <class Base>
 void TButtonCore<Base>::SetLayout(TLayout Value) {
+    if (FLayout == Value) return;
     FLayout = Value;
-    RepaintButton();
+    this->RepaintFlickerFree();
 }
 
 template <class Base>
 void TButtonCore<Base>::SetMargin(int Value) {
     if (Value == FMargin || Value < -1) return;
     FMargin = Value;
-    RepaintButton();
+    this->RepaintFlickerFree();
 }
 
 template <class Base>
 void TButtonCore<Base>::SetSpacing(int Value) {
     if (Value == FSpacing) return;
     FSpacing = Value;
-    RepaintButton();
+    this->RepaintFlickerFree();
 }
 
 template <class Base>
@@ -122,7 +116,7 @@ void TButtonCore<Base>::DrawGlyph() {
     else if (FHot && FNumGlyphs > 2) frame = 2;
     else if (this->Enabled()) frame = 1;
     else frame = FNumGlyphs;
-    DrawGlyphFrame(this->OffScreen()->Canvas(), FPlace.GlyphX, FPlace.GlyphY, FNumGlyphs, frame, FGlyph);
+    DrawGlyphFrame(this->OffScreen()->Canvas(), FPlace.GlyphX, FPlace.GlyphY, FNumGlyphs, frame, FGlyph.get());
 }
 
 template <class Base>
@@ -139,7 +133,7 @@ void TButtonCore<Base>::WndProc(TMessage& Message) {
         Base::WndProc(Message);
         if (!FHot && this->Enabled()) {
             FHot = true;
-            RepaintButton();
+            this->RepaintFlickerFree();
             PlaySound(FActiveSound);
         }
         return;
@@ -147,12 +141,12 @@ void TButtonCore<Base>::WndProc(TMessage& Message) {
         Base::WndProc(Message);
         if (FHot && this->Enabled()) {
             FHot = false;
-            RepaintButton();
+            this->RepaintFlickerFree();
         }
         return;
     case CM_TEXTCHANGED:
         Base::WndProc(Message);
-        RepaintButton();
+        this->RepaintFlickerFree();
         return;
     default: Base::WndProc(Message);
     }
@@ -163,7 +157,7 @@ void TButtonCore<Base>::MouseDown(TMouseButton Button, TShiftState Shift, int X,
     if (Button == mbLeft && HitTest(X, Y)) {
         FPressed = true;
         FHot = true;
-        RepaintButton();
+        this->RepaintFlickerFree();
     }
     Base::MouseDown(Button, Shift, X, Y);
 }
@@ -174,7 +168,7 @@ void TButtonCore<Base>::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
     FPressed = false;
     // The point of release is not tested again: a pointer dragged off cleared hot already.
     if (!FHot) return;
-    RepaintButton();
+    this->RepaintFlickerFree();
     PlaySound(FClickSound);
     Base::MouseUp(Button, Shift, X, Y);
     if (const TNotifyEvent& click = this->OnClick()) click(this);
@@ -240,7 +234,8 @@ const TClassInfo& TButtonGTControl::StaticClass() {
 }
 VX_REGISTER_CLASS(TButtonGTControl);
 
-TButtonGTControl::~TButtonGTControl() = default;  // the timers are owned components
+TButtonGTControl::TButtonGTControl(TComponent* AOwner) : TButtonCore(AOwner) {}
+TButtonGTControl::~TButtonGTControl() = default;
 
 void TButtonGTControl::WndProc(TMessage& Message) {
     switch (Message.Msg) {
@@ -248,7 +243,7 @@ void TButtonGTControl::WndProc(TMessage& Message) {
     case CM_MOUSELEAVE:
         if (FHot) {
             FHot = false;
-            RepaintButton();
+            this->RepaintFlickerFree();
         }
         return;
     default: TButtonCore::WndProc(Message);
@@ -258,11 +253,10 @@ void TButtonGTControl::WndProc(TMessage& Message) {
 void TButtonGTControl::MouseMove(TShiftState Shift, int X, int Y) {
     const bool wasHot = FHot;
     FHot = HitTest(X, Y);
-    if (FHot != wasHot) RepaintButton();
+    if (FHot != wasHot) this->RepaintFlickerFree();
     if (FHot && !wasHot && !FLeaveTimer) {
-        delete FSpentTimer;
-        FSpentTimer = nullptr;
-        FLeaveTimer = new TTimer(this);
+        FSpentTimer.reset();
+        FLeaveTimer = std::make_unique<TTimer>(nullptr);
         FLeaveTimer->SetInterval(300);
         FLeaveTimer->SetOnTimer(TNotifyEvent([this](TObject* s) { LeaveTimerTick(s); }));
         FLeaveTimer->SetEnabled(true);
@@ -274,7 +268,7 @@ void TButtonGTControl::MouseMove(TShiftState Shift, int X, int Y) {
 void TButtonGTControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button != mbLeft || !FHot) return;
     FPressed = true;
-    RepaintButton();
+    this->RepaintFlickerFree();
     TEffectGControl::MouseDown(Button, Shift, X, Y);
 }
 
@@ -285,10 +279,9 @@ void TButtonGTControl::LeaveTimerTick(TObject*) {
     const TRect area{origin.x, origin.y, origin.x + Width(), origin.y + Height()};
     if (!PointInRect(TPoint{pointer.x, pointer.y}, area) && FHot) {
         FHot = false;
-        RepaintButton();
+        this->RepaintFlickerFree();
     }
     // Stopped now and forgotten; freed at the next chance, outside its own tick.
     FLeaveTimer->SetEnabled(false);
-    FSpentTimer = FLeaveTimer;
-    FLeaveTimer = nullptr;
+    FSpentTimer = std::move(FLeaveTimer);
 }

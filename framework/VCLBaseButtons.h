@@ -7,6 +7,7 @@
 #include "host/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 
 class TBitmap;
 class TTimer;
@@ -30,7 +31,7 @@ public:
     explicit TButtonCore(TComponent* AOwner);
     ~TButtonCore() override;
 
-    TBitmap* Glyph() const { return FGlyph; }
+    TBitmap* Glyph() const { return FGlyph.get(); }
     void SetGlyph(TBitmap* Value);
     TNumGlyphs NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(TNumGlyphs Value);
@@ -61,8 +62,6 @@ protected:
     // Places glyph and caption (see PlaceGlyphAndCaption) into the fields DrawGlyph and descendants read.
     void LayoutGlyphAndCaption(TLayout Layout, const TRect& Bounds, int GlyphWidth, int GlyphHeight,
                                int CaptionWidth, int CaptionHeight, int Margin, int Spacing);
-    // Flicker-free for windowless buttons, a plain Repaint for windowed ones.
-    void RepaintButton();
     static void PlaySound(TvxWavePlayer* Player);
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -72,7 +71,7 @@ protected:
     bool FHot = false, FPressed = false;
 
 private:
-    TBitmap* FGlyph;
+    std::unique_ptr<TBitmap> FGlyph;
     TNumGlyphs FNumGlyphs = 1;
     TLayout FLayout = blGlyphLeft;
     int FMargin = -1, FSpacing = 0;
@@ -102,7 +101,7 @@ class TButtonCControl : public TButtonCore<TEffectCControl> {
 // that left before the framework's leave notice could.
 class TButtonGTControl : public TButtonCore<TEffectGControl> {
     VX_CLASS(TButtonGTControl, TEffectGControl)
-    explicit TButtonGTControl(TComponent* AOwner) : TButtonCore(AOwner) {}
+    explicit TButtonGTControl(TComponent* AOwner);
     ~TButtonGTControl() override;
     void WndProc(TMessage& Message) override;
     // Whether a leave check is pending.
@@ -115,7 +114,7 @@ protected:
 private:
     void LeaveTimerTick(TObject* Sender);
 
-    TTimer* FLeaveTimer = nullptr;
+    std::unique_ptr<TTimer> FLeaveTimer;
     // A timer cannot be freed inside its own tick; it is freed at the next chance instead.
-    TTimer* FSpentTimer = nullptr;
+    std::unique_ptr<TTimer> FSpentTimer;
 };

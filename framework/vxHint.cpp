@@ -134,11 +134,7 @@ TvxHint* TvxHint::InUse() {
 
 // ---- TvxHintWindow ---------------------------------------------------------------------
 
-const TClassInfo& TvxHintWindow::StaticClass() {
-    static const TClassInfo info = ClassOf<TvxHintWindow>("TvxHintWindow");
-    return info;
-}
-VX_REGISTER_CLASS(TvxHintWindow);
+VX_REGISTER_PLAIN_CLASS(TvxHintWindow);
 
 TvxHintWindow::TvxHintWindow(TComponent* AOwner) : THintWindow(AOwner) {}
 

@@ -4,11 +4,7 @@
 
 // ---- TvxWave ---------------------------------------------------------------------------
 
-const TClassInfo& TvxWave::StaticClass() {
-    static const TClassInfo info = ClassOf<TvxWave>("TvxWave");
-    return info;
-}
-VX_REGISTER_CLASS(TvxWave);
+VX_REGISTER_PLAIN_CLASS(TvxWave);
 
 TvxWave::TvxWave() : FData(std::make_unique<TMemoryStream>()) {}
 

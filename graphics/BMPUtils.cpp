@@ -5,10 +5,7 @@
 
 #include <string>
 
-const TClassInfo& TFBitmap::StaticClass() {
-    static const TClassInfo info = ClassOf<TFBitmap>("TFBitmap");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TFBitmap)
 
 TFBitmap::TFBitmap(HBITMAP source) {
     BITMAP bm{};

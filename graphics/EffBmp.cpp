@@ -8,10 +8,7 @@
 #include <cstring>
 #include <string>
 
-const TClassInfo& TEffectBmp::StaticClass() {
-    static const TClassInfo info = ClassOf<TEffectBmp>("TEffectBmp");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TEffectBmp)
 
 namespace {
 

@@ -111,6 +111,16 @@ const TClassInfo* GetClass(std::string_view name);   // nullptr when unknown
 const TClassInfo& FindClass(std::string_view name);  // throws EClassNotFound
 #define VX_REGISTER_CLASS(T) \
     [[maybe_unused]] static const bool vxRegistered_##T = (RegisterClass(T::StaticClass()), true)
+// T::StaticClass() for a class that publishes nothing beyond what its parent publishes.
+#define VX_PLAIN_CLASS_INFO(T)                                 \
+    const TClassInfo& T::StaticClass() {                       \
+        static const TClassInfo info = ClassOf<T>(#T);         \
+        return info;                                           \
+    }
+// The same, registered for window descriptions.
+#define VX_REGISTER_PLAIN_CLASS(T) \
+    VX_PLAIN_CLASS_INFO(T)         \
+    VX_REGISTER_CLASS(T)
 
 // ---- building descriptions -------------------------------------------------------------
 

@@ -1,9 +1,6 @@
 #include "host/Persistent.h"
 
-const TClassInfo& TPersistent::StaticClass() {
-    static const TClassInfo info = ClassOf<TPersistent>("TPersistent");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TPersistent)
 
 void TPersistent::Assign(TPersistent* Source) {
     if (Source) Source->AssignTo(this);

@@ -12,18 +12,9 @@ namespace {
 constexpr std::int64_t kMaxMemoryStream = std::int64_t(1) << 40;
 }
 
-const TClassInfo& TStream::StaticClass() {
-    static const TClassInfo info = ClassOf<TStream>("TStream");
-    return info;
-}
-const TClassInfo& TMemoryStream::StaticClass() {
-    static const TClassInfo info = ClassOf<TMemoryStream>("TMemoryStream");
-    return info;
-}
-const TClassInfo& TFileStream::StaticClass() {
-    static const TClassInfo info = ClassOf<TFileStream>("TFileStream");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TStream)
+VX_PLAIN_CLASS_INFO(TMemoryStream)
+VX_PLAIN_CLASS_INFO(TFileStream)
 
 void TStream::SetSize(std::int64_t) { throw EStreamError("Stream size cannot be changed"); }
 

@@ -2,15 +2,8 @@
 #include <algorithm>
 #include <numeric>
 
-const TClassInfo& TStrings::StaticClass() {
-    static const TClassInfo info = ClassOf<TStrings>("TStrings");
-    return info;
-}
-const TClassInfo& TStringList::StaticClass() {
-    static const TClassInfo info = ClassOf<TStringList>("TStringList");
-    return info;
-}
-VX_REGISTER_CLASS(TStringList);
+VX_PLAIN_CLASS_INFO(TStrings)
+VX_REGISTER_PLAIN_CLASS(TStringList);
 
 namespace {
 // Ends an update on every way out of a scope.

@@ -1,10 +1,7 @@
 #include "host/controls/GraphicControl.h"
 #include "host/graphics/Canvas.h"
 
-const TClassInfo& TGraphicControl::StaticClass() {
-    static const TClassInfo info = ClassOf<TGraphicControl>("TGraphicControl");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TGraphicControl)
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas(new TCanvas) {}
 
@@ -22,10 +19,7 @@ void TGraphicControl::WndProc(TMessage& Message) {
     TControl::WndProc(Message);
 }
 
-const TClassInfo& TCustomControl::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomControl>("TCustomControl");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomControl)
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TCanvas) {}
 

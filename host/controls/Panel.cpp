@@ -47,11 +47,7 @@ const TClassInfo& TCustomPanel::StaticClass() {
 }
 VX_REGISTER_CLASS(TCustomPanel);
 
-const TClassInfo& TPanel::StaticClass() {
-    static const TClassInfo info = ClassOf<TPanel>("TPanel");
-    return info;
-}
-VX_REGISTER_CLASS(TPanel);
+VX_REGISTER_PLAIN_CLASS(TPanel);
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque, csDoubleClicks,

@@ -6,10 +6,7 @@
 
 #include <algorithm>
 
-const TClassInfo& TColorSwatches::StaticClass() {
-    static const TClassInfo info = ClassOf<TColorSwatches>("TColorSwatches");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TColorSwatches)
 
 TColorSwatches::TColorSwatches(TComponent* AOwner, int Columns, int Rows)
     : TCustomControl(AOwner), FColumns(std::max(1, Columns)), FRows(std::max(1, Rows)),

@@ -14,10 +14,7 @@ namespace {
 constexpr int kCursorHeight = 20;
 } // namespace
 
-const TClassInfo& TApplication::StaticClass() {
-    static const TClassInfo info = ClassOf<TApplication>("TApplication");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TApplication)
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), FHintWindowClass(&THintWindow::StaticClass()) {}
 

@@ -68,11 +68,7 @@ const TClassInfo& TCustomForm::StaticClass() {
 }
 VX_REGISTER_CLASS(TCustomForm);
 
-const TClassInfo& TForm::StaticClass() {
-    static const TClassInfo info = ClassOf<TForm>("TForm");
-    return info;
-}
-VX_REGISTER_CLASS(TForm);
+VX_REGISTER_PLAIN_CLASS(TForm);
 
 bool IsFormClass(const TClassInfo& Class) { return Class.InheritsFrom(TCustomForm::StaticClass()); }
 

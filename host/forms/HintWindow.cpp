@@ -13,11 +13,7 @@ constexpr UINT kTextFormat = DT_LEFT | DT_NOPREFIX | DT_WORDBREAK;
 constexpr int kPadX = 2, kPadY = 1, kFrame = 1;
 } // namespace
 
-const TClassInfo& THintWindow::StaticClass() {
-    static const TClassInfo info = ClassOf<THintWindow>("THintWindow");
-    return info;
-}
-VX_REGISTER_CLASS(THintWindow);
+VX_REGISTER_PLAIN_CLASS(THintWindow);
 
 THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
     SetVisible(false);

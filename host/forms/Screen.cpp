@@ -8,10 +8,7 @@
 
 TScreen* const Screen = new TScreen(nullptr);
 
-const TClassInfo& TScreen::StaticClass() {
-    static const TClassInfo info = ClassOf<TScreen>("TScreen");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TScreen)
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
 

@@ -144,11 +144,7 @@ void CopyPixels(HBITMAP from, HBITMAP to, int w, int h) {
 
 }  // namespace
 
-const TClassInfo& TBitmap::StaticClass() {
-    static const TClassInfo info = ClassOf<TBitmap>("TBitmap");
-    return info;
-}
-VX_REGISTER_CLASS(TBitmap);
+VX_REGISTER_PLAIN_CLASS(TBitmap);
 
 TBitmap::TBitmap() = default;
 

@@ -2,10 +2,7 @@
 #include "host/graphics/Graphic.h"
 #include "platform/Gdi.h"
 
-const TClassInfo& TCanvas::StaticClass() {
-    static const TClassInfo info = ClassOf<TCanvas>("TCanvas");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCanvas)
 
 TCanvas::TCanvas()
     : FFont(std::make_unique<TFont>()), FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()),

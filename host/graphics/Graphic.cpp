@@ -1,10 +1,7 @@
 #include "host/graphics/Graphic.h"
 #include "host/Streams.h"
 
-const TClassInfo& TGraphic::StaticClass() {
-    static const TClassInfo info = ClassOf<TGraphic>("TGraphic");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TGraphic)
 
 void TGraphic::SetTransparent(bool Value) {
     if (Value == FTransparent) return;

@@ -1,9 +1,6 @@
 #include "host/graphics/GraphicsObject.h"
 
-const TClassInfo& TGraphicsObject::StaticClass() {
-    static const TClassInfo info = ClassOf<TGraphicsObject>("TGraphicsObject");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TGraphicsObject)
 
 TGraphicsObject::~TGraphicsObject() {
     if (FHandle) DeleteObject(FHandle);

@@ -1,11 +1,7 @@
 #include "host/graphics/Picture.h"
 #include "host/Streams.h"
 
-const TClassInfo& TPicture::StaticClass() {
-    static const TClassInfo info = ClassOf<TPicture>("TPicture");
-    return info;
-}
-VX_REGISTER_CLASS(TPicture);
+VX_REGISTER_PLAIN_CLASS(TPicture);
 
 namespace {
 // A new, empty graphic of the named class; EInvalidGraphic for anything else.

@@ -3,10 +3,7 @@
 #include "host/ClassInfo.h"
 #include "host/grids/Grids.h"
 
-const TClassInfo& TInplaceEdit::StaticClass() {
-    static const TClassInfo info = ClassOf<TInplaceEdit>("TInplaceEdit");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TInplaceEdit)
 
 TInplaceEdit::TInplaceEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), FGrid(dynamic_cast<TCustomGrid*>(AOwner)) {
     SetBorderStyle(bsNone);

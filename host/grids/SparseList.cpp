@@ -92,10 +92,7 @@ void TSparseList::Clear() {
 
 // ---- TStringSparseList ------------------------------------------------------------------
 
-const TClassInfo& TStringSparseList::StaticClass() {
-    static const TClassInfo info = ClassOf<TStringSparseList>("TStringSparseList");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TStringSparseList)
 
 TStringSparseList::~TStringSparseList() { Clear(); }
 

@@ -12,10 +12,7 @@ constexpr const char* kBadInsert = "Cannot insert or delete rows from grid";
 
 // ---- TStringGridStrings -------------------------------------------------------------------
 
-const TClassInfo& TStringGridStrings::StaticClass() {
-    static const TClassInfo info = ClassOf<TStringGridStrings>("TStringGridStrings");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TStringGridStrings)
 
 int TStringGridStrings::Count() const { return FIsRow ? FGrid->ColCount() : FGrid->RowCount(); }
 
@@ -72,11 +69,7 @@ void TStringGridStrings::Assign(TPersistent* Source) {
 
 // ---- TStringGrid ---------------------------------------------------------------------------
 
-const TClassInfo& TStringGrid::StaticClass() {
-    static const TClassInfo info = ClassOf<TStringGrid>("TStringGrid");
-    return info;
-}
-VX_REGISTER_CLASS(TStringGrid);
+VX_REGISTER_PLAIN_CLASS(TStringGrid);
 
 TStringGrid::TStringGrid(TComponent* AOwner) : TDrawGrid(AOwner) {}
 TStringGrid::~TStringGrid() = default;

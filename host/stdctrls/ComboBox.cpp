@@ -25,10 +25,7 @@ void DownArrow(HDC dc, const RECT& r, COLORREF ink) {
 }
 } // namespace
 
-const TClassInfo& TCustomComboBox::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomComboBox>("TCustomComboBox");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomComboBox)
 
 const TClassInfo& TComboBox::StaticClass() {
     static const TClassInfo info = Unpublish(

@@ -30,10 +30,7 @@ char LowerCase(unsigned char c) {
 
 } // namespace
 
-const TClassInfo& TCustomEdit::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomEdit>("TCustomEdit");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomEdit)
 
 const TClassInfo& TEdit::StaticClass() {
     static const TClassInfo info = Unpublish(

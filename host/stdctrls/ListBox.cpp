@@ -14,10 +14,7 @@ int RectHeight(const TRect& r) { return std::max(0, int(r.bottom - r.top)); }
 int RectWidth(const TRect& r) { return std::max(0, int(r.right - r.left)); }
 } // namespace
 
-const TClassInfo& TCustomListBox::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomListBox>("TCustomListBox");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomListBox)
 
 const TClassInfo& TListBox::StaticClass() {
     static const TClassInfo info = Unpublish(

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-const TClassInfo& TListItems::StaticClass() {
-    static const TClassInfo info = ClassOf<TListItems>("TListItems");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TListItems)
 
 int CompareItemText(const std::string& A, const std::string& B) {
     const std::size_t n = std::min(A.size(), B.size());

@@ -1,10 +1,7 @@
 #include "host/stdctrls/MaskEdit.h"
 #include "host/stdctrls/Published.h"
 
-const TClassInfo& TCustomMaskEdit::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomMaskEdit>("TCustomMaskEdit");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomMaskEdit)
 
 const TClassInfo& TMaskEdit::StaticClass() {
     static const TClassInfo info = Unpublish(

@@ -1,15 +1,9 @@
 #include "host/stdctrls/Memo.h"
 #include "host/stdctrls/Published.h"
 
-const TClassInfo& TMemoStrings::StaticClass() {
-    static const TClassInfo info = ClassOf<TMemoStrings>("TMemoStrings");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TMemoStrings)
 
-const TClassInfo& TCustomMemo::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomMemo>("TCustomMemo");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomMemo)
 
 const TClassInfo& TMemo::StaticClass() {
     static const TClassInfo info = Unpublish(

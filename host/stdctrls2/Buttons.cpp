@@ -254,11 +254,7 @@ const TClassInfo& TCustomCheckBox::StaticClass() {
     return info;
 }
 
-const TClassInfo& TCheckBox::StaticClass() {
-    static const TClassInfo info = ClassOf<TCheckBox>("TCheckBox");
-    return info;
-}
-VX_REGISTER_CLASS(TCheckBox);
+VX_REGISTER_PLAIN_CLASS(TCheckBox);
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
 

@@ -11,16 +11,9 @@
 
 // ---- TCustomGroupBox ----------------------------------------------------------------------
 
-const TClassInfo& TCustomGroupBox::StaticClass() {
-    static const TClassInfo info = ClassOf<TCustomGroupBox>("TCustomGroupBox");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TCustomGroupBox)
 
-const TClassInfo& TGroupBox::StaticClass() {
-    static const TClassInfo info = ClassOf<TGroupBox>("TGroupBox");
-    return info;
-}
-VX_REGISTER_CLASS(TGroupBox);
+VX_REGISTER_PLAIN_CLASS(TGroupBox);
 
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csOpaque,
@@ -87,11 +80,7 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
     return info;
 }
 
-const TClassInfo& TRadioGroup::StaticClass() {
-    static const TClassInfo info = ClassOf<TRadioGroup>("TRadioGroup");
-    return info;
-}
-VX_REGISTER_CLASS(TRadioGroup);
+VX_REGISTER_PLAIN_CLASS(TRadioGroup);
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwner), FItems(new TStringList) {
     FItems->SetOnChange([this](TObject*) { ItemsChanged(); });

@@ -79,11 +79,7 @@ const TClassInfo& TCustomImageList::StaticClass() {
     return info;
 }
 
-const TClassInfo& TImageList::StaticClass() {
-    static const TClassInfo info = ClassOf<TImageList>("TImageList");
-    return info;
-}
-VX_REGISTER_CLASS(TImageList);
+VX_REGISTER_PLAIN_CLASS(TImageList);
 
 TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner) {}
 

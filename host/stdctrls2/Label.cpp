@@ -19,11 +19,7 @@ const TClassInfo& TCustomLabel::StaticClass() {
     return info;
 }
 
-const TClassInfo& TLabel::StaticClass() {
-    static const TClassInfo info = ClassOf<TLabel>("TLabel");
-    return info;
-}
-VX_REGISTER_CLASS(TLabel);
+VX_REGISTER_PLAIN_CLASS(TLabel);
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     FControlStyle = FControlStyle + TControlStyle{csOpaque, csReplicatable};

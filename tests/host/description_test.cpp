@@ -322,11 +322,7 @@ class TRefusesLoaded : public TComponent {
     using TComponent::TComponent;
     void Loaded() override { throw EComponentError("refused"); }
 };
-const TClassInfo& TRefusesLoaded::StaticClass() {
-    static const TClassInfo info = ClassOf<TRefusesLoaded>("TRefusesLoaded");
-    return info;
-}
-VX_REGISTER_CLASS(TRefusesLoaded);
+VX_REGISTER_PLAIN_CLASS(TRefusesLoaded);
 } // namespace
 
 TEST(Description, AComponentRefusingLoadedFailsTheReadAndLeavesNothing) {

@@ -38,10 +38,7 @@ public:
 
 } // namespace
 
-const TClassInfo& TLimeHint::StaticClass() {
-    static const TClassInfo info = ClassOf<TLimeHint>("TLimeHint");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TLimeHint)
 
 class Hints : public FormsTest {
 protected:

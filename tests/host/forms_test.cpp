@@ -68,10 +68,7 @@ const TClassInfo& TDescribedForm::StaticClass() {
     return info;
 }
 
-const TClassInfo& TUndescribedForm::StaticClass() {
-    static const TClassInfo info = ClassOf<TUndescribedForm>("TUndescribedForm");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TUndescribedForm)
 
 class Forms : public FormsTest {
 protected:

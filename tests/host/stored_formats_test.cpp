@@ -24,10 +24,7 @@ class TSound : public TPersistent {
             [this](TStream& s) { s.WriteBuffer(Bytes.data(), std::int64_t(Bytes.size())); }, !Bytes.empty());
     }
 };
-const TClassInfo& TSound::StaticClass() {
-    static const TClassInfo info = ClassOf<TSound>("TSound");
-    return info;
-}
+VX_PLAIN_CLASS_INFO(TSound)
 
 class TCaptionText : public TPersistent {
     VX_CLASS(TCaptionText, TPersistent)

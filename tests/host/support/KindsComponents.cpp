@@ -94,11 +94,7 @@ void TTestKinds::Notification(TComponent* AComponent, TOperation Operation) {
     Heard.push_back((Operation == opInsert ? "+" : "-") + AComponent->Name());
 }
 
-const TClassInfo& TTestChild::StaticClass() {
-    static const TClassInfo info = ClassOf<TTestChild>("TTestChild");
-    return info;
-}
-VX_REGISTER_CLASS(TTestChild);
+VX_REGISTER_PLAIN_CLASS(TTestChild);
 
 void TTestChild::SetParentComponent(TComponent* Value) { FParent = Value; }
 
