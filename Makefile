@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test deps build asan fuzz bench format clean
+.PHONY: demo test deps build asan fuzz bench format clean art
 
 deps:
 	@bash tools/install-deps.sh
@@ -17,6 +17,14 @@ demo: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The demo's pictures and sounds, drawn again by vxart, and the catalogue's contact sheet.
+art: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vxart
+	@mkdir -p demo/art
+	@$(BUILD)/tools/vxart demo/art
+	@$(BUILD)/tools/vxart --contact-sheet docs/demo-art.png
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

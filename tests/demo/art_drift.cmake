@@ -1,0 +1,32 @@
+# vxart's output against the committed demo/art: the same files, byte for byte; and its refusal
+# of bad input with exit code 2, leaving nothing behind.
+# cmake -DVXART=<vxart> -DART=<demo/art> -DOUT=<scratch folder> -P art_drift.cmake
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}/fresh" "${OUT}/refused")
+
+execute_process(COMMAND "${VXART}" "${OUT}/fresh" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "vxart failed with ${rc}")
+endif()
+file(GLOB made RELATIVE "${OUT}/fresh" "${OUT}/fresh/*")
+file(GLOB kept RELATIVE "${ART}" "${ART}/*")
+if(NOT made STREQUAL kept)
+  message(FATAL_ERROR "vxart makes\n  ${made}\nbut demo/art holds\n  ${kept}\n(run make art)")
+endif()
+foreach(name IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/fresh/${name}" "${ART}/${name}" RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} differs from the committed demo/art/${name} (run make art)")
+  endif()
+endforeach()
+
+foreach(args "${OUT}/refused;launcher-marble;no-such-picture" "${OUT}/no-such-folder")
+  execute_process(COMMAND "${VXART}" ${args} RESULT_VARIABLE rc ERROR_VARIABLE message)
+  if(NOT rc EQUAL 2 OR message STREQUAL "")
+    message(FATAL_ERROR "vxart ${args} gave ${rc} and '${message}', not exit code 2 with a message")
+  endif()
+endforeach()
+file(GLOB left "${OUT}/refused/*" "${OUT}/refused/.*")
+if(left)
+  message(FATAL_ERROR "a refused run left ${left}")
+endif()

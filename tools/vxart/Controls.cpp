@@ -1,0 +1,2 @@
+#include "Art.h"
+void AddControlArt(ArtList&) {}

@@ -1,0 +1,2 @@
+#include "Art.h"
+void AddObjectsFormArt(ArtList&) {}
