@@ -8,20 +8,13 @@
 #include "host/forms/Screen.h"
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/forms_testing.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
 namespace {
-
-void After(UINT ms, std::function<void()> fn) {
-    auto id = std::make_shared<std::uintptr_t>(0);
-    *id = StartWindowTimer(ms, [id, fn = std::move(fn)] {
-        StopWindowTimer(*id);
-        fn();
-    });
-}
 
 class StartUp : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "platform/Gdi.h"
 #include "platform/Sound.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/test_windows.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,16 +22,11 @@ namespace {
 
 std::vector<std::string> gLog;
 
-class TTop : public TCustomControl {
+class TTop : public TTestPopup {
 public:
-    using TCustomControl::TCustomControl;
+    using TTestPopup::TTestPopup;
 
 protected:
-    void CreateParams(TCreateParams& P) override {
-        TCustomControl::CreateParams(P);
-        P.Style = WS_POPUP | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
-        P.WndParent = nullptr;
-    }
     void Paint() override {
         Canvas()->Brush()->SetColor(Color());
         Canvas()->FillRect(ClientRect());

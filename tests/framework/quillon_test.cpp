@@ -3,7 +3,7 @@
 // fade tick by tick in virtual time.
 #include "framework/Quillon.h"
 #include "host/descriptions/DescriptionReader.h"
-#include "host/forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/graphics/Canvas.h"
 
 namespace {

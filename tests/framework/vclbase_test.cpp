@@ -6,6 +6,7 @@
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/test_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,11 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kLime = RGB(0,
                    kYellow = RGB(255, 255, 0), kWhite = RGB(255, 255, 255);
 
 // A top-level window whose wallpaper is red left of x = 60 and blue from there.
-class TWallpaper : public TCustomControl {
+class TWallpaper : public TTestPopup {
 public:
-    using TCustomControl::TCustomControl;
+    using TTestPopup::TTestPopup;
 
 protected:
-    void CreateParams(TCreateParams& P) override {
-        TCustomControl::CreateParams(P);
-        P.Style = WS_POPUP | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
-        P.WndParent = nullptr;
-    }
     void Paint() override {
         Canvas()->Brush()->SetColor(clRed);
         Canvas()->FillRect(TRect{0, 0, 60, Height()});

@@ -4,7 +4,7 @@
 #include "host/controls/Panel.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
-#include "../host/forms_testing.h"
+#include "support/forms_testing.h"
 
 #include <memory>
 

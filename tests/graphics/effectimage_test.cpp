@@ -7,6 +7,7 @@
 #include "host/graphics/Canvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/PixelRows.h"
+#include "support/test_windows.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -140,24 +141,19 @@ namespace {
 constexpr POINT kAt{300, 200};
 constexpr COLORREF kGround = RGB(255, 0, 0);
 
-class TTopWindow : public TCustomControl {
+class TTopWindow : public TTestPopup {
 public:
-    using TCustomControl::TCustomControl;
+    using TTestPopup::TTestPopup;
     std::vector<UINT> heard;
     bool* imagePainting = nullptr;
     bool heardWhilePainting = false;
 
     void WndProc(TMessage& m) override {
         if (m.Msg == WM_USER + 7) heardWhilePainting = imagePainting && *imagePainting;
-        TCustomControl::WndProc(m);
+        TTestPopup::WndProc(m);
     }
 
 protected:
-    void CreateParams(TCreateParams& P) override {
-        TCustomControl::CreateParams(P);
-        P.Style = WS_POPUP | WS_CLIPCHILDREN;
-        P.WndParent = nullptr;
-    }
     void Paint() override {
         Canvas()->Brush()->SetColor(clRed);
         const RECT r = ClientRect();

@@ -6,6 +6,7 @@
 #include "host/graphics/Canvas.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "support/PixelRows.h"
+#include "support/test_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,11 @@ namespace {
 // Every pixel of the wallpaper its own colour.
 COLORREF Wallpaper(int x, int y) { return RGB(x * 2, y * 3, (x * 7 + y * 5) & 0xFF); }
 
-class TWallpapered : public TCustomControl {
+class TWallpapered : public TTestPopup {
 public:
-    using TCustomControl::TCustomControl;
+    using TTestPopup::TTestPopup;
 
 protected:
-    void CreateParams(TCreateParams& P) override {
-        TCustomControl::CreateParams(P);
-        P.Style = WS_POPUP | WS_CLIPCHILDREN;
-        P.WndParent = nullptr;
-    }
     void Paint() override {
         HDC dc = Canvas()->Handle();
         for (int y = 0; y < Height(); ++y)

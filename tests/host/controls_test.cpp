@@ -5,6 +5,7 @@
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "support/test_windows.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,17 +16,12 @@ namespace {
 std::vector<std::string> gLog;
 
 // A top-level windowed control that fills itself with its colour and counts its paints.
-class TTopWindow : public TCustomControl {
+class TTopWindow : public TTestPopup {
 public:
-    using TCustomControl::TCustomControl;
+    using TTestPopup::TTestPopup;
     int paints = 0;
 
 protected:
-    void CreateParams(TCreateParams& P) override {
-        TCustomControl::CreateParams(P);
-        P.Style = WS_POPUP | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
-        P.WndParent = nullptr;
-    }
     void Paint() override {
         ++paints;
         Canvas()->Brush()->SetColor(Color());

@@ -1,6 +1,6 @@
 // Hints on the headless screen: they appear after the pause over a control with a hint, go on
 // leaving it, on a click and after the hide pause, and use the hint window class in force.
-#include "forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/ClassInfo.h"
 #include "host/controls/Panel.h"
 #include "host/graphics/Canvas.h"

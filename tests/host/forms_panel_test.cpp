@@ -1,6 +1,6 @@
 // Panels: their bevels, border and frame pixel by pixel, the room they leave to aligned
 // children, and where the caption goes.
-#include "forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/controls/Panel.h"
 
 namespace {

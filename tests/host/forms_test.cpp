@@ -1,7 +1,7 @@
 // Forms and the application on the headless screen: modal loops, closing, the main form and the
 // end of the loop, activation, frames and placement, dialog keys, forms made from descriptions,
 // the screen's control lookup and timers in virtual time.
-#include "forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/ClassInfo.h"
 #include "host/controls/Panel.h"
 #include "host/controls/Timer.h"

@@ -2,7 +2,7 @@
 // and moving by mouse, scroll bars, painting and streaming.
 #include "host/descriptions/DescriptionReader.h"
 #include "host/descriptions/DescriptionWriter.h"
-#include "host/forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/grids/InplaceEdit.h"
 #include "host/grids/StringGrid.h"
 #include "platform/codecs/Png.h"

@@ -1,6 +1,6 @@
 // Labels, buttons, check boxes, radio buttons and radio groups on the headless screen, driven by
 // the mouse and the keyboard.
-#include "host/forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/stdctrls2/Buttons.h"
 #include "host/stdctrls2/GroupBox.h"
 #include "host/stdctrls2/Label.h"

@@ -2,7 +2,7 @@
 #include "host/dialogs/ColorDialog.h"
 #include "host/dialogs/ColorSwatches.h"
 #include "host/dialogs/MessageDialogs.h"
-#include "host/forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/stdctrls/Edit.h"
 #include "host/stdctrls2/Buttons.h"
 

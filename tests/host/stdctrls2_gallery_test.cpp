@@ -1,6 +1,6 @@
 // The gallery of standard controls (tools/gallery.vxform) reads into a working form.
 #include "host/Streams.h"
-#include "host/forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/graphics/Picture.h"
 #include "host/grids/StringGrid.h"
 #include "host/stdctrls/Edit.h"

@@ -1,5 +1,5 @@
 // Bevels, images and group boxes, painted on the headless screen.
-#include "host/forms_testing.h"
+#include "support/forms_testing.h"
 #include "host/graphics/Canvas.h"
 #include "host/graphics/Picture.h"
 #include "host/stdctrls2/Bevel.h"

@@ -1,0 +1,16 @@
+// Windows the tests put on the headless screen.
+#pragma once
+#include "host/controls/GraphicControl.h"
+
+// A frameless top-level window placed in screen coordinates; a test derives from it to paint it.
+class TTestPopup : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+
+protected:
+    void CreateParams(TCreateParams& P) override {
+        TCustomControl::CreateParams(P);
+        P.Style = WS_POPUP | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0);
+        P.WndParent = nullptr;
+    }
+};
