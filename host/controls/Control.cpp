@@ -76,14 +76,13 @@ const TClassInfo& TControl::StaticClass() {
     return info;
 }
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FColor(clWindow), FFont(new TFont) {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FColor(clWindow), FFont(std::make_unique<TFont>()) {
     FFont->SetOnChange(TNotifyEvent([this](TObject* s) { FontChanged(s); }));
 }
 
 TControl::~TControl() {
     if (GetCaptureControl() == this) SetCaptureControl(nullptr);
     if (FParent) FParent->RemoveControl(this);
-    delete FFont;
 }
 
 bool TControl::IsColorStored() const { return !FParentColor; }

@@ -2,6 +2,7 @@
 // enabled, colour, font, caption, hint, cursor) and the message dispatch that every control
 // shares. Windowless controls paint on their parent; windowed ones are TWinControl.
 #pragma once
+#include <memory>
 #include "host/Colors.h"
 #include "host/Component.h"
 #include "host/Events.h"
@@ -82,7 +83,7 @@ class TControl : public TComponent {
     void SetColor(TColor Value);
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
-    TFont* Font() const { return FFont; }
+    TFont* Font() const { return FFont.get(); }
     void SetFont(TFont* Value);
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
@@ -189,7 +190,7 @@ private:
     bool FVisible = true, FEnabled = true;
     TColor FColor;
     bool FParentColor = true, FParentFont = true, FShowHint = false, FParentShowHint = true;
-    TFont* FFont;
+    std::unique_ptr<TFont> FFont;
     std::string FText, FHint;
     TComponent* FPopupMenu = nullptr;
     TDragMode FDragMode = dmManual;

@@ -1,6 +1,7 @@
 // The two kinds of control that draw themselves through a canvas: TGraphicControl, which has no
 // window and paints on its parent's device context, and TCustomControl, which has one.
 #pragma once
+#include <memory>
 #include "host/controls/WinControl.h"
 
 class TGraphicControl : public TControl {
@@ -8,7 +9,7 @@ class TGraphicControl : public TControl {
 
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
-    TCanvas* Canvas() const { return FCanvas; }
+    TCanvas* Canvas() const { return FCanvas.get(); }
     void WndProc(TMessage& Message) override;
 
 protected:
@@ -16,7 +17,7 @@ protected:
     virtual void Paint() {}
 
 private:
-    TCanvas* FCanvas;
+    std::unique_ptr<TCanvas> FCanvas;
 };
 
 class TCustomControl : public TWinControl {
@@ -24,12 +25,12 @@ class TCustomControl : public TWinControl {
 
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
-    TCanvas* Canvas() const { return FCanvas; }
+    TCanvas* Canvas() const { return FCanvas.get(); }
     void PaintWindow(HDC DC) override;
 
 protected:
     virtual void Paint() {}
 
 private:
-    TCanvas* FCanvas;
+    std::unique_ptr<TCanvas> FCanvas;
 };

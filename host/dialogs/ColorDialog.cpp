@@ -186,9 +186,9 @@ const TClassInfo& TColorDialog::StaticClass() {
 }
 VX_REGISTER_CLASS(TColorDialog);
 
-TColorDialog::TColorDialog(TComponent* AOwner) : TCommonDialog(AOwner), FCustomColors(new TStringList) {}
+TColorDialog::TColorDialog(TComponent* AOwner) : TCommonDialog(AOwner), FCustomColors(std::make_unique<TStringList>()) {}
 
-TColorDialog::~TColorDialog() { delete FCustomColors; }
+TColorDialog::~TColorDialog() = default;
 
 TColor TColorDialog::BasicColor(int Index) {
     if (Index < 0 || Index >= kBasicCount) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");

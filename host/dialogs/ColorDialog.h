@@ -2,6 +2,7 @@
 // colours, or types red, green and blue values; "Add to Custom Colors" keeps the colour among
 // the custom ones. Execute returns true, with Color set, when the user chooses OK.
 #pragma once
+#include <memory>
 #include "host/Colors.h"
 #include "host/Component.h"
 #include "host/Strings.h"
@@ -47,7 +48,7 @@ class TColorDialog : public TCommonDialog {
     void SetColor(TColor Value) { FColor = Value; }
     // "ColorA=BBGGRR" to "ColorP=BBGGRR" (hexadecimal TColor values); missing or unreadable
     // entries are white.
-    TStrings* CustomColors() const { return FCustomColors; }
+    TStrings* CustomColors() const { return FCustomColors.get(); }
     void SetCustomColors(TStrings* Value) { FCustomColors->Assign(Value); }
     TColorDialogOptions Options() const { return FOptions; }
     void SetOptions(TColorDialogOptions Value) { FOptions = Value; }
@@ -62,7 +63,7 @@ class TColorDialog : public TCommonDialog {
 
 private:
     TColor FColor = clBlack;
-    TStringList* FCustomColors;
+    std::unique_ptr<TStringList> FCustomColors;
     TColorDialogOptions FOptions;
     TForm* FForm = nullptr;
 };

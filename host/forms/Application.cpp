@@ -86,8 +86,7 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TApplication::Shutdown() {
     CancelHint();
-    delete FHintWindow;
-    FHintWindow = nullptr;
+    FHintWindow.reset();
     // Every form hears OnDestroy while all of them still exist.
     for (int i = ComponentCount() - 1; i >= 0; --i)
         if (auto* f = dynamic_cast<TCustomForm*>(Components(i))) f->BeforeDestruction();
@@ -194,8 +193,7 @@ void TApplication::SetShowHint(bool Value) {
     FShowHint = Value;
     // The hint window is made again, of the class then in force, when hints come back.
     CancelHint();
-    delete FHintWindow;
-    FHintWindow = nullptr;
+    FHintWindow.reset();
 }
 
 void TApplication::SetHintWindowClass(const TClassInfo& Value) {
@@ -274,14 +272,14 @@ void TApplication::ShowHintNow() {
     const TClassInfo* cls = info.HintWindowClass ? info.HintWindowClass : FHintWindowClass;
     if (!cls->InheritsFrom(THintWindow::StaticClass()) || !cls->create) cls = FHintWindowClass;
     if (FHintWindow && &FHintWindow->ClassType() != cls) {
-        delete FHintWindow;
-        FHintWindow = nullptr;
+        FHintWindow.reset();
     }
     if (!FHintWindow) {
         std::unique_ptr<TObject> made(cls->create(nullptr));
-        FHintWindow = dynamic_cast<THintWindow*>(made.get());
-        if (!FHintWindow) return;
+        auto* window = dynamic_cast<THintWindow*>(made.get());
+        if (!window) return;
         made.release();
+        FHintWindow.reset(window);
     }
     FHintWindow->SetColor(info.HintColor);
     RECT r = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);

@@ -4,6 +4,7 @@
 #include "host/forms/Form.h"
 #include "host/forms/HintWindow.h"
 
+#include <memory>
 #include <cstdint>
 
 // What the application is about to show as a hint; a control (CM_HINTSHOW, LParam pointing
@@ -87,7 +88,7 @@ class TApplication : public TComponent {
     const TClassInfo& HintWindowClass() const { return *FHintWindowClass; }
     void SetHintWindowClass(const TClassInfo& Value);
     // The window showing the current hint, or nullptr.
-    THintWindow* HintWindow() const { return FHintWindow; }
+    THintWindow* HintWindow() const { return FHintWindow.get(); }
     bool HintShowing() const;
     void CancelHint();
 
@@ -129,7 +130,7 @@ private:
     int FHintPause = 500, FHintShortPause = 50, FHintHidePause = 2500;
     TColor FHintColor = clInfoBk;
     const TClassInfo* FHintWindowClass;
-    THintWindow* FHintWindow = nullptr;
+    std::unique_ptr<THintWindow> FHintWindow;
     TControl* FHintControl = nullptr;
     bool FHintDone = false;  // the hint of FHintControl was shown and went; not again until it changes
     std::uintptr_t FHintTimer = 0;

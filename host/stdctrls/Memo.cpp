@@ -26,13 +26,15 @@ const TClassInfo& TMemo::StaticClass() {
 }
 VX_REGISTER_CLASS(TMemo);
 
-TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner, true), FLines(new TMemoStrings(this)) {
+TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner, true), FLines(std::make_unique<TMemoStrings>(this)) {
     SetBounds(Left(), Top(), 185, 89);
     SetWordWrapping(true);
     SetWantReturns(true);
 }
 
-TCustomMemo::~TCustomMemo() { delete FLines; }
+TCustomMemo::~TCustomMemo() = default;
+
+TStrings* TCustomMemo::Lines() const { return FLines.get(); }
 
 // ---- TMemoStrings -------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // TCustomMemo and TMemo: an edit of several lines, with word wrap, scroll bars, Enter and Tab
 // as text when wanted, and its text as a list of lines (Lines).
 #pragma once
+#include <memory>
 #include "host/Strings.h"
 #include "host/stdctrls/Edit.h"
 
@@ -41,7 +42,7 @@ class TCustomMemo : public TCustomEdit {
     explicit TCustomMemo(TComponent* AOwner);
     ~TCustomMemo() override;
 
-    TStrings* Lines() const { return FLines; }
+    TStrings* Lines() const;
     void SetLines(TStrings* Value) { FLines->Assign(Value); }
     TScrollStyle ScrollBars() const { return ScrollBarStyle(); }
     void SetScrollBars(TScrollStyle Value) { SetScrollBarStyle(Value); }
@@ -55,7 +56,7 @@ class TCustomMemo : public TCustomEdit {
     using TCustomEdit::WantTabs;
 
 private:
-    TMemoStrings* FLines;
+    std::unique_ptr<TMemoStrings> FLines;
 };
 
 class TMemo : public TCustomMemo {

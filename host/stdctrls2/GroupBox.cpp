@@ -82,7 +82,7 @@ const TClassInfo& TCustomRadioGroup::StaticClass() {
 
 VX_REGISTER_PLAIN_CLASS(TRadioGroup);
 
-TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwner), FItems(new TStringList) {
+TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwner), FItems(std::make_unique<TStringList>()) {
     FItems->SetOnChange([this](TObject*) { ItemsChanged(); });
 }
 
@@ -90,7 +90,6 @@ TCustomRadioGroup::~TCustomRadioGroup() {
     // The buttons are children and go with the window; they must not call back meanwhile.
     FUpdating = true;
     FItems->SetOnChange({});
-    delete FItems;
 }
 
 void TCustomRadioGroup::SetColumns(int Value) {

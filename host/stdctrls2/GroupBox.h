@@ -2,6 +2,7 @@
 // TRadioGroup fills its box with a radio button per item of Items, in Columns columns, and
 // keeps the chosen one's index in ItemIndex.
 #pragma once
+#include <memory>
 #include "host/Strings.h"
 #include "host/controls/GraphicControl.h"
 
@@ -32,7 +33,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
     explicit TCustomRadioGroup(TComponent* AOwner);
     ~TCustomRadioGroup() override;
 
-    TStrings* Items() const { return FItems; }
+    TStrings* Items() const { return FItems.get(); }
     void SetItems(TStrings* Value) { FItems->Assign(Value); }
     // 1 to 16.
     int Columns() const { return FColumns; }
@@ -57,7 +58,7 @@ private:
     void UpdateButtons();
     void ButtonClicked(TRadioButton* Button);
 
-    TStringList* FItems;
+    std::unique_ptr<TStringList> FItems;
     std::vector<TRadioButton*> FButtons;
     int FColumns = 1, FItemIndex = -1;
     bool FUpdating = false;

@@ -17,7 +17,7 @@ const TClassInfo& TImage::StaticClass() {
 }
 VX_REGISTER_CLASS(TImage);
 
-TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(new TPicture) {
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>()) {
     FControlStyle.Include(csReplicatable);
     FPicture->SetOnChange([this](TObject*) { PictureChanged(); });
     SetBounds(0, 0, 105, 105);
@@ -25,7 +25,6 @@ TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(new TPict
 
 TImage::~TImage() {
     FPicture->SetOnChange({});
-    delete FPicture;
 }
 
 void TImage::SetPicture(TPicture* Value) { FPicture->Assign(Value); }

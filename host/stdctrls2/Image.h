@@ -2,6 +2,7 @@
 // stretched over the control; Transparent leaves out the picture's transparent colour (its
 // bottom-left pixel's) and AutoSize makes the control the picture's size.
 #pragma once
+#include <memory>
 #include "host/Geometry.h"
 #include "host/controls/GraphicControl.h"
 
@@ -13,7 +14,7 @@ class TImage : public TGraphicControl {
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
 
-    TPicture* Picture() const { return FPicture; }
+    TPicture* Picture() const { return FPicture.get(); }
     void SetPicture(TPicture* Value);
     bool Stretch() const { return FStretch; }
     void SetStretch(bool Value);
@@ -33,6 +34,6 @@ protected:
 private:
     void PictureChanged();
 
-    TPicture* FPicture;
+    std::unique_ptr<TPicture> FPicture;
     bool FStretch = false, FCenter = false, FAutoSize = false, FTransparent = false;
 };
