@@ -1,0 +1,90 @@
+// The row loops of EffBmpKernels.h, compiled once per instruction set. The arithmetic follows
+// the plain loops step for step: widen the bytes to doubles, multiply, add (never fused: the
+// build forbids contraction), round by the 1.5 * 2^52 shift, which leaves the whole number in
+// the low 32 bits of the double, and narrow with saturation, which is the clamp to 0 .. 255.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "graphics/EffBmpKernels.cpp"
+#include <hwy/foreach_target.h>  // must come before highway.h
+#include <hwy/highway.h>
+
+#include "graphics/EffBmpKernels.h"
+#include "graphics/EffBmpMath.h"
+
+#include <utility>
+
+HWY_BEFORE_NAMESPACE();
+namespace effbmp {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET != HWY_SCALAR
+// keep * a + take * b for the N bytes at a and b, as the bits of doubles shifted by 1.5 * 2^52.
+template <class D>
+hn::Vec<D> Weighed(D d, const BYTE* a, const BYTE* b, hn::Vec<D> keep, hn::Vec<D> take) {
+    const hn::Rebind<int32_t, D> di;
+    const hn::Rebind<uint8_t, D> d8;
+    const auto x = hn::PromoteTo(d, hn::PromoteTo(di, hn::LoadU(d8, a)));
+    const auto y = hn::PromoteTo(d, hn::PromoteTo(di, hn::LoadU(d8, b)));
+    return hn::Add(hn::Add(hn::Mul(x, keep), hn::Mul(y, take)), hn::Set(d, 6755399441055744.0));
+}
+
+// Stores two vectors of shifted doubles as 2N clamped bytes.
+template <class D>
+void StoreChannels(D d, hn::Vec<D> lo, hn::Vec<D> hi, BYTE* out) {
+    const hn::Repartition<int32_t, D> di;
+    const hn::Rebind<uint8_t, decltype(di)> d8;
+    const auto whole = hn::ConcatEven(di, hn::BitCast(di, hi), hn::BitCast(di, lo));
+    hn::StoreU(hn::DemoteTo(d8, whole), d8, out);
+}
+#endif
+
+void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) {
+    int i = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::ScalableTag<double> d;
+    const int n = int(hn::Lanes(d));
+    const auto k = hn::Set(d, keep), t = hn::Set(d, take);
+    for (; i + 2 * n <= bytes; i += 2 * n)
+        StoreChannels(d, Weighed(d, row + i, with + i, k, t), Weighed(d, row + i + n, with + i + n, k, t), row + i);
+#endif
+    for (; i < bytes; ++i) row[i] = RoundToChannel(keep * row[i] + take * with[i]);
+}
+
+void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes) {
+    int i = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::ScalableTag<double> d;
+    const int n = int(hn::Lanes(d));
+    for (; i + 2 * n <= bytes; i += 2 * n) {
+        const auto lo = Weighed(d, row + i, with + i, hn::LoadU(d, keep + i), hn::LoadU(d, take + i));
+        const auto hi = Weighed(d, row + i + n, with + i + n, hn::LoadU(d, keep + i + n), hn::LoadU(d, take + i + n));
+        StoreChannels(d, lo, hi, row + i);
+    }
+#endif
+    for (; i < bytes; ++i) row[i] = RoundToChannel(keep[i] * row[i] + take[i] * with[i]);
+}
+
+void MirrorRow(BYTE* row, int width) {
+    for (int l = 0, r = width - 1; l < r; ++l, --r)
+        for (int c = 0; c < 3; ++c) std::swap(row[3 * l + c], row[3 * r + c]);
+}
+
+} // namespace HWY_NAMESPACE
+} // namespace effbmp
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace effbmp {
+HWY_EXPORT(WeighRow);
+HWY_EXPORT(WeighRowPerByte);
+HWY_EXPORT(MirrorRow);
+
+void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) {
+    HWY_DYNAMIC_DISPATCH(WeighRow)(row, with, bytes, keep, take);
+}
+void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes) {
+    HWY_DYNAMIC_DISPATCH(WeighRowPerByte)(row, with, keep, take, bytes);
+}
+void MirrorRow(BYTE* row, int width) { HWY_DYNAMIC_DISPATCH(MirrorRow)(row, width); }
+} // namespace effbmp
+#endif
