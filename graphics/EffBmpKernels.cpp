@@ -10,6 +10,7 @@
 #include "graphics/EffBmpKernels.h"
 #include "graphics/EffBmpMath.h"
 
+#include <cstring>
 #include <utility>
 
 HWY_BEFORE_NAMESPACE();
@@ -64,8 +65,50 @@ void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const doub
     for (; i < bytes; ++i) row[i] = RoundToChannel(keep[i] * row[i] + take[i] * with[i]);
 }
 
+// Byte j of a block of 16 pixels (48 bytes) read backwards by pixel: byte 3 * (15 - j / 3) + j % 3.
+// kMirrorPick[k][v] picks, for the 16 bytes of output vector k, those that lie in input vector v
+// (0x80, which gives 0, for the rest).
+struct MirrorTables {
+    uint8_t pick[3][3][16];
+    constexpr MirrorTables() : pick{} {
+        for (int j = 0; j < 48; ++j) {
+            const int from = 3 * (15 - j / 3) + j % 3;
+            for (int v = 0; v < 3; ++v) pick[j / 16][v][j % 16] = uint8_t(from / 16 == v ? from % 16 : 0x80);
+        }
+    }
+};
+alignas(16) constexpr MirrorTables kMirror;
+
+#if HWY_TARGET != HWY_SCALAR
+// Reverses the 16 pixels at `from` into `to` (48 bytes each, apart or the same).
+template <class D>
+void MirrorBlock(D d, const BYTE* from, BYTE* to) {
+    const hn::Vec<D> in[3] = {hn::LoadU(d, from), hn::LoadU(d, from + 16), hn::LoadU(d, from + 32)};
+    hn::Vec<D> out[3];
+    for (int k = 0; k < 3; ++k) {
+        out[k] = hn::Zero(d);
+        for (int v = 0; v < 3; ++v)
+            out[k] = hn::Or(out[k], hn::TableLookupBytesOr0(in[v], hn::LoadU(d, kMirror.pick[k][v])));
+    }
+    for (int k = 0; k < 3; ++k) hn::StoreU(out[k], d, to + 16 * k);
+}
+#endif
+
+// Swaps blocks of 16 pixels from both ends, each reversed on the way; the middle goes pixel by pixel.
 void MirrorRow(BYTE* row, int width) {
-    for (int l = 0, r = width - 1; l < r; ++l, --r)
+    int l = 0, r = width - 1;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::Full128<uint8_t> d;
+    alignas(16) BYTE spare[48];
+    for (; r - l + 1 >= 32; l += 16, r -= 16) {
+        BYTE* left = row + 3 * l;
+        BYTE* right = row + 3 * (r - 15);
+        MirrorBlock(d, left, spare);
+        MirrorBlock(d, right, left);
+        std::memcpy(right, spare, 48);
+    }
+#endif
+    for (; l < r; ++l, --r)
         for (int c = 0; c < 3; ++c) std::swap(row[3 * l + c], row[3 * r + c]);
 }
 
