@@ -10,6 +10,8 @@
 #include "graphics/EffBmpKernels.h"
 #include "graphics/EffBmpMath.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -112,6 +114,55 @@ void MirrorRow(BYTE* row, int width) {
         for (int c = 0; c < 3; ++c) std::swap(row[3 * l + c], row[3 * r + c]);
 }
 
+// Byte i of a row lies in the pixel whose bytes start at i - i % 3; a pixel's mask is set when any
+// of its bytes is. A vector at i takes that from the three neighbour windows i - 2 .. i + 2.
+void MaskRow(const BYTE* mask, BYTE* set, int width) {
+    const int bytes = 3 * width;
+    int i = 0;
+    auto plain = [&](int to) {
+        for (; i < to; ++i) {
+            const BYTE* p = mask + (i - i % 3);
+            set[i] = (p[0] | p[1] | p[2]) ? 0xFF : 0;
+        }
+    };
+#if HWY_TARGET != HWY_SCALAR
+    const hn::ScalableTag<uint8_t> d;
+    const int n = int(hn::Lanes(d));
+    alignas(64) static constexpr auto kPhase = [] {
+        std::array<uint8_t, 3 * hn::MaxLanes(hn::ScalableTag<uint8_t>())> phase{};
+        for (std::size_t j = 0; j < phase.size(); ++j) phase[j] = uint8_t(j % 3);
+        return phase;
+    }();
+    plain(3);  // from byte 3 on the windows start inside the row; blocks of 3 vectors keep the phase
+    for (; i + 3 * n + 2 <= bytes; i += 3 * n)
+        for (int k = 0; k < 3; ++k) {
+            const BYTE* p = mask + i + k * n;
+            const auto m0 = hn::LoadU(d, p - 2), m1 = hn::LoadU(d, p - 1), m2 = hn::LoadU(d, p), m3 = hn::LoadU(d, p + 1),
+                       m4 = hn::LoadU(d, p + 2);
+            const auto mid = hn::Or(m1, m2);
+            const auto phase = hn::LoadU(d, kPhase.data() + k * n);
+            const auto any = hn::IfThenElse(hn::Eq(phase, hn::Zero(d)), hn::Or(m2, hn::Or(m3, m4)),
+                                            hn::IfThenElse(hn::Eq(phase, hn::Set(d, 1)), hn::Or(mid, m3), hn::Or(m0, mid)));
+            hn::StoreU(hn::VecFromMask(d, hn::Ne(any, hn::Zero(d))), d, set + i + k * n);
+        }
+#endif
+    plain(bytes);
+}
+
+// Plain loops: in this target's instruction set the compiler vectorises them well.
+void BlurBytes(BYTE* __restrict cur, const BYTE* __restrict up, const BYTE* __restrict down,
+               const BYTE* __restrict keep, int from, int to, int offset) {
+    if (!keep) {
+        for (int i = from; i < to; ++i)
+            cur[i] = BYTE((up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) >> 2);
+        return;
+    }
+    for (int i = from; i < to; ++i) {
+        const BYTE blurred = BYTE((up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) >> 2);
+        cur[i] = BYTE((cur[i] & keep[i]) | (blurred & ~keep[i]));
+    }
+}
+
 } // namespace HWY_NAMESPACE
 } // namespace effbmp
 HWY_AFTER_NAMESPACE();
@@ -121,6 +172,8 @@ namespace effbmp {
 HWY_EXPORT(WeighRow);
 HWY_EXPORT(WeighRowPerByte);
 HWY_EXPORT(MirrorRow);
+HWY_EXPORT(MaskRow);
+HWY_EXPORT(BlurBytes);
 
 void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) {
     HWY_DYNAMIC_DISPATCH(WeighRow)(row, with, bytes, keep, take);
@@ -129,5 +182,9 @@ void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const doub
     HWY_DYNAMIC_DISPATCH(WeighRowPerByte)(row, with, keep, take, bytes);
 }
 void MirrorRow(BYTE* row, int width) { HWY_DYNAMIC_DISPATCH(MirrorRow)(row, width); }
+void MaskRow(const BYTE* mask, BYTE* set, int width) { HWY_DYNAMIC_DISPATCH(MaskRow)(mask, set, width); }
+void BlurBytes(BYTE* cur, const BYTE* up, const BYTE* down, const BYTE* keep, int from, int to, int offset) {
+    HWY_DYNAMIC_DISPATCH(BlurBytes)(cur, up, down, keep, from, to, offset);
+}
 } // namespace effbmp
 #endif

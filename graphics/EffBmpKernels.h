@@ -14,5 +14,10 @@ void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
 void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes);
 // Reverses the order of the `width` 3-byte pixels of a row.
 void MirrorRow(BYTE* row, int width);
+// cur[i] = (up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) / 4 for
+// from <= i < to, except where keep[i] is 0xFF (keep may be null). cur is neither up nor down.
+void BlurBytes(BYTE* cur, const BYTE* up, const BYTE* down, const BYTE* keep, int from, int to, int offset);
+// set[i] = 0xFF where byte i of the row lies in a pixel whose mask pixel is not black, else 0.
+void MaskRow(const BYTE* mask, BYTE* set, int width);
 
 } // namespace effbmp
