@@ -1,15 +1,14 @@
-// Throughput of every TEffectBmp effect on a 1024 x 1024 picture: items are pixels (read as
-// Mpixel/s), bytes the 3 per pixel; EffectMemcpy copies the same 3 MiB so the ratio is plain.
+// Throughput of every TEffectBmp effect on a 1000 x 1000 picture, each with its ratio to memcpy
+// of the picture's 3 000 000 bytes.
 #include "graphics/EffBmp.h"
+#include "support/MemcpyRatio.h"
 
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <functional>
-#include <vector>
 
 namespace {
 
-constexpr int kSide = 1024;
+constexpr int kSide = 1000;
 constexpr std::int64_t kPixels = std::int64_t(kSide) * kSide;
 
 std::unique_ptr<TEffectBmp> Picture(std::uint32_t salt) {
@@ -21,32 +20,19 @@ std::unique_ptr<TEffectBmp> Picture(std::uint32_t salt) {
     return b;
 }
 
-void Count(benchmark::State& state) {
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * kPixels * 3);
-}
+constexpr std::size_t kBytes = std::size_t(kPixels) * 3;
 
 // Runs `effect` on one picture again and again (a second picture serves where one is needed).
 void Run(benchmark::State& state, const std::function<void(TEffectBmp&, const TEffectBmp&)>& effect) {
     auto picture = Picture(0x5A), other = Picture(0xC3);
+    vxbench::VsMemcpy ratio(kBytes);
     for (auto _ : state) {
         effect(*picture, *other);
         benchmark::DoNotOptimize(picture->Bits());
         benchmark::ClobberMemory();
     }
-    Count(state);
+    ratio.Report(state);
 }
-
-void EffectMemcpy(benchmark::State& state) {
-    std::vector<BYTE> from(std::size_t(kPixels) * 3, 1), to(std::size_t(kPixels) * 3);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), to.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    Count(state);
-}
-BENCHMARK(EffectMemcpy);
 
 const RECT kWhole{0, 0, kSide - 1, kSide - 1};
 
@@ -77,15 +63,17 @@ EFFECT(CopyRect, b.CopyRect(other, kWhole, 0, 0));
 // Getting pixels in and out: a copy, reading a bitmap handle, drawing to a DC.
 void CreateCopy(benchmark::State& state) {
     auto picture = Picture(1);
+    vxbench::VsMemcpy ratio(kBytes);
     for (auto _ : state) benchmark::DoNotOptimize(TEffectBmp::CreateCopy(*picture));
-    Count(state);
+    ratio.Report(state);
 }
 BENCHMARK(CreateCopy);
 
 void CreateFromHandle(benchmark::State& state) {
     auto picture = Picture(2);
+    vxbench::VsMemcpy ratio(kBytes);
     for (auto _ : state) benchmark::DoNotOptimize(TEffectBmp::CreateFromHandle(picture->Handle()));
-    Count(state);
+    ratio.Report(state);
 }
 BENCHMARK(CreateFromHandle);
 
@@ -93,9 +81,10 @@ void Draw(benchmark::State& state) {
     auto picture = Picture(3), target = Picture(4);
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, target->Handle());
+    vxbench::VsMemcpy ratio(kBytes);
     for (auto _ : state) picture->Draw(dc, 0, 0);
+    ratio.Report(state);
     DeleteDC(dc);
-    Count(state);
 }
 BENCHMARK(Draw);
 

@@ -57,6 +57,14 @@ void StretchBltDouble32(benchmark::State& state) {
 }
 BENCHMARK(StretchBltDouble32);
 
+void StretchBltHalf32(benchmark::State& state) {
+    Picture src(32, kSize * 2, kSize * 2), dst(32);
+    vxbench::VsMemcpy ratio(kSize * kSize * 4);
+    for (auto _ : state) StretchBlt(dst.dc, 0, 0, kSize, kSize, src.dc, 0, 0, kSize * 2, kSize * 2, SRCCOPY);
+    ratio.Report(state);
+}
+BENCHMARK(StretchBltHalf32);
+
 void FillRect32(benchmark::State& state) {
     Picture dst(32);
     HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
@@ -68,12 +76,14 @@ void FillRect32(benchmark::State& state) {
 }
 BENCHMARK(FillRect32);
 
-void GetDIBits8To24(benchmark::State& state) {
-    Picture src(8);
+// Reading an indexed picture as 24 bits, against memcpy of the 24-bit result.
+void GetDIBitsTo24(benchmark::State& state, int bpp) {
+    Picture src(bpp);
     struct {
         BITMAPINFOHEADER h;
         RGBQUAD colors[256];
     } info{};
+    info.h.biSize = sizeof(BITMAPINFOHEADER), info.h.biPlanes = 1;
     info.h.biWidth = kSize, info.h.biHeight = -kSize, info.h.biBitCount = 24;
     std::vector<BYTE> out(size_t(Surface::StrideFor(kSize, 24)) * kSize);
     vxbench::VsMemcpy ratio(kSize * kSize * 3);
@@ -83,6 +93,11 @@ void GetDIBits8To24(benchmark::State& state) {
     }
     ratio.Report(state);
 }
+void GetDIBits8To24(benchmark::State& state) { GetDIBitsTo24(state, 8); }
+void GetDIBits4To24(benchmark::State& state) { GetDIBitsTo24(state, 4); }
+void GetDIBits1To24(benchmark::State& state) { GetDIBitsTo24(state, 1); }
 BENCHMARK(GetDIBits8To24);
+BENCHMARK(GetDIBits4To24);
+BENCHMARK(GetDIBits1To24);
 
 } // namespace

@@ -8,6 +8,7 @@
 // samples only other rows, so it may be computed in any order; only the few rows near the edges
 // that sample themselves run strictly left to right.
 #include "graphics/EffBmp.h"
+#include "graphics/EffBmpKernels.h"
 
 #include <algorithm>
 #include <vector>
@@ -37,30 +38,13 @@ void BlurInOrder(const BlurRow& r, int x0, int x1) {
     }
 }
 
-// The columns where both offsets stay inside the row, as bytes: the samples lie 3 * amount
-// bytes to either side. The row is none of the sample rows here.
-void BlurInterior(BYTE* __restrict cur, const BYTE* __restrict up, const BYTE* __restrict down, int from, int to,
-                  int offset) {
-    for (int i = from; i < to; ++i)
-        cur[i] = BYTE((up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) >> 2);
-}
-
-void BlurInteriorMasked(BYTE* __restrict cur, const BYTE* __restrict up, const BYTE* __restrict down,
-                        const BYTE* __restrict keep, int from, int to, int offset) {
-    for (int i = from; i < to; ++i) {
-        const BYTE blurred = BYTE((up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) >> 2);
-        cur[i] = BYTE((cur[i] & keep[i]) | (blurred & ~keep[i]));
-    }
-}
-
 void Blur(const BlurRow& r) {
     const int w = r.width, a = r.amount;
     if (r.up == r.cur || r.down == r.cur) return BlurInOrder(r, 0, w);
     // Columns [a, w - a) have both offsets inside; the edges use the fall-backs.
     const int inner0 = std::min(a, w), inner1 = std::max(w - a, inner0);
     BlurInOrder(r, 0, inner0);
-    if (r.keep) BlurInteriorMasked(r.cur, r.up, r.down, r.keep, 3 * inner0, 3 * inner1, 3 * a);
-    else BlurInterior(r.cur, r.up, r.down, 3 * inner0, 3 * inner1, 3 * a);
+    effbmp::BlurBytes(r.cur, r.up, r.down, r.keep, 3 * inner0, 3 * inner1, 3 * a);
     BlurInOrder(r, inner1, w);
 }
 
@@ -85,11 +69,7 @@ void TEffectBmp::QuadBlurMasked(const TEffectBmp& mask, int amount) {
     // The mask row is read before its row changes, so a picture may serve as its own mask.
     std::vector<BYTE> keep(std::size_t(w) * 3);
     for (int y = 0; y < h; ++y) {
-        const BYTE* m = mask.ScanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const BYTE k = (m[3 * x] | m[3 * x + 1] | m[3 * x + 2]) ? 0xFF : 0;
-            keep[3 * x] = keep[3 * x + 1] = keep[3 * x + 2] = k;
-        }
+        effbmp::MaskRow(mask.ScanLine(y), keep.data(), w);
         const int up = y - a >= 0 ? y - a : y;
         const int down = y + a < h ? y + a : h - y;
         Blur({ScanLine(y), ScanLine(up), ScanLine(down), w, a, keep.data()});

@@ -4,6 +4,7 @@
 // from it. The weight is a running sum of that step, exactly as repeated addition gives it, so
 // it is worked out once per run into a table and then applied to flat runs of bytes.
 #include "graphics/EffBmp.h"
+#include "graphics/EffBmpKernels.h"
 #include "graphics/EffBmpMath.h"
 
 #include <vector>
@@ -40,17 +41,6 @@ std::vector<double> LineWeights(int length, TGradKind kind) {
     return weights;
 }
 
-// One row with a weight per byte (gradients across the row).
-void FadeRow(BYTE* row, const BYTE* full, const double* w, const double* v, int bytes) {
-    for (int i = 0; i < bytes; ++i) row[i] = RoundToChannel(row[i] * w[i] + full[i] * v[i]);
-}
-
-// One row with one weight (gradients down the picture).
-void FadeRow(BYTE* row, const BYTE* full, double w, int bytes) {
-    const double v = 1.0 - w;
-    for (int i = 0; i < bytes; ++i) row[i] = RoundToChannel(row[i] * w + full[i] * v);
-}
-
 // `fullRow(y)` gives the bytes of row y that are full where the weight is 0.
 template <class FullRow>
 void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow) {
@@ -63,14 +53,14 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow) {
         const std::vector<double> columns = LineWeights(width, kind);
         std::vector<double> w(static_cast<std::size_t>(bytes)), v(static_cast<std::size_t>(bytes));
         for (int i = 0; i < bytes; ++i) w[i] = columns[i / 3], v[i] = 1.0 - w[i];
-        for (int y = 0; y < height; ++y) FadeRow(bmp.ScanLine(y), fullRow(y), w.data(), v.data(), bytes);
+        for (int y = 0; y < height; ++y) WeighRowPerByte(bmp.ScanLine(y), fullRow(y), w.data(), v.data(), bytes);
         return;
     }
     case gdTop:
     case gdBottom:
     case gdHCenter: {
         const std::vector<double> rows = LineWeights(height, kind);
-        for (int y = 0; y < height; ++y) FadeRow(bmp.ScanLine(y), fullRow(y), rows[y], bytes);
+        for (int y = 0; y < height; ++y) WeighRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
         return;
     }
     }

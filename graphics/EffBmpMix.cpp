@@ -3,6 +3,7 @@
 // on the old pixel at the same place (and on the other picture), so rows are worked as flat runs
 // of bytes that the compiler can vectorise.
 #include "graphics/EffBmp.h"
+#include "graphics/EffBmpKernels.h"
 #include "graphics/EffBmpMath.h"
 #include "host/Random.h"
 
@@ -20,10 +21,7 @@ void Average(BYTE* __restrict row, const BYTE* __restrict with, int bytes) {
 }
 
 // (1 - f) * row + f * with, channel by channel.
-void Weigh(BYTE* row, const BYTE* with, int bytes, double f) {
-    const double g = 1.0 - f;
-    for (int i = 0; i < bytes; ++i) row[i] = RoundToChannel(g * row[i] + f * with[i]);
-}
+void Weigh(BYTE* row, const BYTE* with, int bytes, double f) { WeighRow(row, with, bytes, 1.0 - f, f); }
 
 // Below 0 or not a number: 0; above 1: 1.
 double LimitFactor(double f) { return f >= 0 ? std::min(f, 1.0) : 0.0; }

@@ -1,5 +1,6 @@
 // Effects that move pixels: MirrorHorizontal, FlipVertical and WaveDistort.
 #include "graphics/EffBmp.h"
+#include "graphics/EffBmpKernels.h"
 #include "graphics/EffBmpMath.h"
 
 #include <algorithm>
@@ -10,12 +11,7 @@
 using namespace effbmp;
 
 void TEffectBmp::MirrorHorizontal() {
-    const int w = FWidth;
-    for (int y = 0; y < FHeight; ++y) {
-        BYTE* row = ScanLine(y);
-        for (int l = 0, r = w - 1; l < r; ++l, --r)
-            for (int c = 0; c < 3; ++c) std::swap(row[3 * l + c], row[3 * r + c]);
-    }
+    for (int y = 0; y < FHeight; ++y) MirrorRow(ScanLine(y), FWidth);
 }
 
 void TEffectBmp::FlipVertical() {

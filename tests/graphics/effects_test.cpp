@@ -3,6 +3,7 @@
 #include "graphics/EffBmp.h"
 #include "host/Random.h"
 #include "platform/codecs/Png.h"
+#include "support/EffectReference.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -72,23 +73,6 @@ void ExpectSame(const TEffectBmp& a, const TEffectBmp& b, const std::string& nam
     ASSERT_EQ(a.Width(), b.Width());
     ASSERT_EQ(a.Height(), b.Height());
     ExpectPixels(a, [&b](int x, int y) { return b.GetPixel(x, y); }, name);
-}
-
-// The blur as the effect is defined: one pixel after another from the top-left, every sample
-// read from the picture as it is at that moment (and the mask likewise).
-void BlurOneByOne(TEffectBmp& b, int a, const TEffectBmp* mask) {
-    const int w = b.Width(), h = b.Height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (mask && mask->GetPixel(x, y) != 0) continue;
-            const int up = y - a >= 0 ? y - a : y, down = y + a < h ? y + a : h - y;
-            const int left = x - a >= 0 ? x - a : x, right = x + a < w ? x + a : w - x;
-            for (int c = 0; c < 3; ++c) {
-                auto at = [&](int px, int py) { return b.ScanLine(py)[3 * px + c]; };
-                b.ScanLine(y)[3 * x + c] =
-                    BYTE((at(left, up) + at(left, down) + at(right, up) + at(right, down)) / 4);
-            }
-        }
 }
 
 } // namespace
@@ -285,19 +269,19 @@ TEST(Effects, QuadBlurMatchesThePixelByPixelDefinition) {
         auto fast = Make(c.w, c.h, Scrambled(std::uint32_t(c.w * 31 + c.h)));
         auto slow = TEffectBmp::CreateCopy(*fast);
         fast->QuadBlur(c.amount);
-        BlurOneByOne(*slow, c.amount, nullptr);
+        reference::QuadBlur(*slow, c.amount, nullptr);
         ExpectSame(*fast, *slow, name);
         // Through a mask that is black in scattered places; and with the picture as its own mask.
         const auto mask = Make(c.w, c.h, [](int x, int y) { return (x * 7 + y * 3) % 5 < 2 ? 0u : 0x000100u; });
         fast = Make(c.w, c.h, Scrambled(3));
         slow = TEffectBmp::CreateCopy(*fast);
         fast->QuadBlurMasked(*mask, c.amount);
-        BlurOneByOne(*slow, c.amount, mask.get());
+        reference::QuadBlur(*slow, c.amount, mask.get());
         ExpectSame(*fast, *slow, name + "_masked");
         fast = Make(c.w, c.h, [](int x, int y) { return (x + y) % 3 ? Tag(x, y) : 0u; });
         slow = TEffectBmp::CreateCopy(*fast);
         fast->QuadBlurMasked(*fast, c.amount);
-        BlurOneByOne(*slow, c.amount, slow.get());
+        reference::QuadBlur(*slow, c.amount, slow.get());
         ExpectSame(*fast, *slow, name + "_self_masked");
     }
 }

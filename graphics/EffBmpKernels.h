@@ -1,0 +1,23 @@
+// The row loops of TEffectBmp's effects that decide its speed. Each exists once per instruction
+// set (SSE4, AVX2, AVX-512, plain C++) and the widest one the processor offers is chosen when
+// first called, so the baseline x86-64 program runs everywhere. Every version gives the same
+// bytes as the plain loop it stands for.
+#pragma once
+#include "platform/WinTypes.h"
+
+namespace effbmp {
+
+// row[i] = clamp(Round(keep * row[i] + take * with[i])) for i < bytes, the products and their
+// sum in doubles, exact halves rounded to even. `with` is `row` itself or does not overlap it.
+void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
+// The same with a pair of weights per byte.
+void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes);
+// Reverses the order of the `width` 3-byte pixels of a row.
+void MirrorRow(BYTE* row, int width);
+// cur[i] = (up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) / 4 for
+// from <= i < to, except where keep[i] is 0xFF (keep may be null). cur is neither up nor down.
+void BlurBytes(BYTE* cur, const BYTE* up, const BYTE* down, const BYTE* keep, int from, int to, int offset);
+// set[i] = 0xFF where byte i of the row lies in a pixel whose mask pixel is not black, else 0.
+void MaskRow(const BYTE* mask, BYTE* set, int width);
+
+} // namespace effbmp

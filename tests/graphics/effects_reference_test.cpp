@@ -1,0 +1,143 @@
+// Every fast effect of TEffectBmp gives the bytes of its plain reference, on random pictures of
+// odd sizes and random parameters, among them the factors whose products land on exact halves.
+#include "graphics/EffBmp.h"
+#include "host/Random.h"
+#include "support/EffectReference.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using Picture = std::unique_ptr<TEffectBmp>;
+
+Picture RandomPicture(int w, int h, std::mt19937& rng) {
+    auto b = std::make_unique<TEffectBmp>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < 3 * w; ++i) b->ScanLine(y)[i] = BYTE(rng());
+    return b;
+}
+
+void ExpectSameBytes(const TEffectBmp& got, const TEffectBmp& want, const std::string& what) {
+    for (int y = 0; y < got.Height(); ++y) {
+        const BYTE *g = got.ScanLine(y), *w = want.ScanLine(y);
+        for (int i = 0; i < 3 * got.Width(); ++i)
+            if (g[i] != w[i]) {
+                ADD_FAILURE() << what << ": byte " << i << " of row " << y << " is " << int(g[i]) << ", want "
+                              << int(w[i]);
+                return;
+            }
+    }
+}
+
+struct Params {
+    double factor;
+    int amount, XDiv, YDiv, RatioVal;
+    TColor color;
+    TGradKind kind;
+    RECT area;
+    int sourceLeft, sourceTop;
+};
+
+// Factors with halves among their products (0.5, 0.25, 0.3 * 5 = 1.5 in doubles), limits and
+// anything else.
+Params RandomParams(int w, int h, std::mt19937& rng) {
+    const double factors[] = {0.5, 0.25, 0.75, 0.3, 0.7, 1.0 / 3, 0.1, 0.0, 1.0, -0.2, 1.7};
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Params p;
+    p.factor = pick(0, 2) ? factors[pick(0, 10)] : std::uniform_real_distribution<double>(0, 1)(rng);
+    p.amount = pick(-1, 60);
+    p.XDiv = pick(-40, 40), p.YDiv = pick(-40, 40), p.RatioVal = pick(-20, 20);
+    p.color = TColor(rng() & 0xFFFFFF);
+    p.kind = TGradKind(pick(0, 5));
+    p.area = {pick(-3, w), pick(-3, h), pick(-3, w + 2), pick(-3, h + 2)};
+    p.sourceLeft = pick(-3, w), p.sourceTop = pick(-3, h);
+    return p;
+}
+
+struct Effect {
+    const char* name;
+    std::function<void(TEffectBmp&, const TEffectBmp&, const Params&)> fast, plain;
+};
+
+const Effect kEffects[] = {
+    {"Blend", [](auto& b, auto& o, auto& p) { b.Blend(o, p.factor); },
+     [](auto& b, auto& o, auto& p) {
+         reference::BlendRect(b, o, {0, 0, b.Width() - 1, b.Height() - 1}, p.factor, 0, 0);
+     }},
+    {"BlendRect", [](auto& b, auto& o, auto& p) { b.BlendRect(o, p.area, p.factor, p.sourceLeft, p.sourceTop); },
+     [](auto& b, auto& o, auto& p) { reference::BlendRect(b, o, p.area, p.factor, p.sourceLeft, p.sourceTop); }},
+    {"BlendRectWithItself", [](auto& b, auto&, auto& p) { b.BlendRect(b, p.area, p.factor, p.sourceLeft, p.sourceTop); },
+     [](auto& b, auto&, auto& p) { reference::BlendRect(b, b, p.area, p.factor, p.sourceLeft, p.sourceTop); }},
+    {"MixBitmap", [](auto& b, auto& o, auto&) { b.MixBitmap(o); },
+     [](auto& b, auto& o, auto&) { reference::MixBitmap(b, o); }},
+    {"GradientColor", [](auto& b, auto&, auto& p) { b.GradientColor(p.color, p.kind); },
+     [](auto& b, auto&, auto& p) { reference::GradientColor(b, p.color, p.kind); }},
+    {"GradientBitmap", [](auto& b, auto& o, auto& p) { b.GradientBitmap(o, p.kind); },
+     [](auto& b, auto& o, auto& p) { reference::GradientBitmap(b, o, p.kind); }},
+    {"MirrorHorizontal", [](auto& b, auto&, auto&) { b.MirrorHorizontal(); },
+     [](auto& b, auto&, auto&) { reference::MirrorHorizontal(b); }},
+    {"FlipVertical", [](auto& b, auto&, auto&) { b.FlipVertical(); },
+     [](auto& b, auto&, auto&) { reference::FlipVertical(b); }},
+    {"MixColor", [](auto& b, auto&, auto& p) { b.MixColor(p.color); },
+     [](auto& b, auto&, auto& p) { reference::MixColorRect(b, p.color, {0, 0, b.Width() - 1, b.Height() - 1}); }},
+    {"MixColorRect", [](auto& b, auto&, auto& p) { b.MixColorRect(p.color, p.area); },
+     [](auto& b, auto&, auto& p) { reference::MixColorRect(b, p.color, p.area); }},
+    {"CopyRect", [](auto& b, auto& o, auto& p) { b.CopyRect(o, p.area, p.sourceLeft, p.sourceTop); },
+     [](auto& b, auto& o, auto& p) { reference::CopyRect(b, o, p.area, p.sourceLeft, p.sourceTop); }},
+    {"CopyRectWithinItself", [](auto& b, auto&, auto& p) { b.CopyRect(b, p.area, p.sourceLeft, p.sourceTop); },
+     [](auto& b, auto&, auto& p) { reference::CopyRect(b, b, p.area, p.sourceLeft, p.sourceTop); }},
+    {"QuadBlur", [](auto& b, auto&, auto& p) { b.QuadBlur(p.amount); },
+     [](auto& b, auto&, auto& p) {
+         reference::QuadBlur(b, std::clamp(p.amount, 0, std::max(std::min(b.Width(), b.Height()) - 1, 0)), nullptr);
+     }},
+    {"QuadBlurMasked", [](auto& b, auto& o, auto& p) { b.QuadBlurMasked(o, p.amount); },
+     [](auto& b, auto& o, auto& p) {
+         reference::QuadBlur(b, std::clamp(p.amount, 0, std::max(std::min(b.Width(), b.Height()) - 1, 0)), &o);
+     }},
+    {"WaveDistort", [](auto& b, auto&, auto& p) { b.WaveDistort(p.XDiv, p.YDiv, p.RatioVal); },
+     [](auto& b, auto&, auto& p) { reference::WaveDistort(b, p.XDiv, p.YDiv, p.RatioVal); }},
+    {"AddNoise", [](auto& b, auto&, auto& p) { b.AddNoise(p.amount); },
+     [](auto& b, auto&, auto& p) { reference::AddNoise(b, p.amount); }},
+};
+
+// A mask for the masked blur: black (blurred) in about half the places.
+Picture RandomMask(int w, int h, std::mt19937& rng) {
+    auto m = std::make_unique<TEffectBmp>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rng() & 1) m->SetPixel(x, y, 0x000100u << (rng() % 3 * 8));
+    return m;
+}
+
+} // namespace
+
+TEST(EffectsReference, FastEffectsGiveTheBytesOfThePlainOnes) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {3, 7}, {17, 5}, {64, 3}, {1000, 999}};
+    std::mt19937 rng(20240611);
+    for (const Effect& e : kEffects)
+        for (auto [w, h] : sizes)
+            for (int run = 0; run < (w * h > 10000 ? 2 : 12); ++run) {
+                const Params p = RandomParams(w, h, rng);
+                auto fast = RandomPicture(w, h, rng);
+                const auto other = std::string(e.name).find("Masked") != std::string::npos ? RandomMask(w, h, rng)
+                                                                                          : RandomPicture(w, h, rng);
+                auto plain = TEffectBmp::CreateCopy(*fast);
+                const std::uint32_t seed = rng();
+                SetRandSeed(seed);
+                e.fast(*fast, *other, p);
+                const std::uint32_t seedAfterFast = RandSeed();
+                SetRandSeed(seed);
+                e.plain(*plain, *other, p);
+                const std::string what = std::string(e.name) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                                         " factor " + std::to_string(p.factor) + " amount " +
+                                         std::to_string(p.amount) + " kind " + std::to_string(int(p.kind));
+                ExpectSameBytes(*fast, *plain, what);
+                EXPECT_EQ(seedAfterFast, RandSeed()) << what << ": the shared generator moved on differently";
+            }
+}
