@@ -1,17 +1,17 @@
 #include "host/graphics/GraphicsObject.h"
 
+#include <utility>
+
 const TClassInfo& TGraphicsObject::StaticClass() {
     static const TClassInfo info = ClassOf<TGraphicsObject>("TGraphicsObject");
     return info;
 }
 
-TGraphicsObject::~TGraphicsObject() {
-    if (FHandle) DeleteObject(FHandle);
-}
+TGraphicsObject::~TGraphicsObject() = default;
 
 HGDIOBJ TGraphicsObject::ObjectHandle() {
-    if (!FHandle) FHandle = CreateObjectHandle();
-    return FHandle;
+    if (!FHandle) FHandle.reset(CreateObjectHandle());
+    return FHandle.get();
 }
 
 void TGraphicsObject::Changed() {
@@ -19,8 +19,6 @@ void TGraphicsObject::Changed() {
 }
 
 void TGraphicsObject::Modified() {
-    HGDIOBJ old = FHandle;
-    FHandle = nullptr;
+    const UniqueGdi<HGDIOBJ> old = std::move(FHandle);  // deleted once the users have let go of it
     Changed();
-    if (old) DeleteObject(old);
 }

@@ -5,6 +5,7 @@
 #include "host/stdctrls/Published.h"
 #include "platform/Backend.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -12,9 +13,8 @@ namespace {
 constexpr int kButton = 16;  // width of the drop-down button
 
 void Fill(HDC dc, const RECT& r, COLORREF c) {
-    HBRUSH b = CreateSolidBrush(c);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    const UniqueGdi<HBRUSH> b(CreateSolidBrush(c));
+    FillRect(dc, &r, b.get());
 }
 
 // The button's downward triangle, 7 pixels wide and 4 high for a 16 pixel button.
