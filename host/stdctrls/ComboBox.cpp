@@ -367,20 +367,7 @@ void TCustomComboBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
 }
 
 void TCustomComboBox::CNDrawItem(TDrawItemStruct& Item) {
-    TCanvas* c = Canvas();
-    HDC own = c->HandleAllocated() ? c->Handle() : nullptr;
-    if (Item.hDC != own) c->SetHandle(Item.hDC);
-    c->Font()->Assign(Font());
-    c->Brush()->SetColor(Color());
-    if (!Enabled()) c->Font()->SetColor(clGrayText);
-    if (Item.itemState.Contains(odSelected)) {
-        c->Brush()->SetColor(clHighlight);
-        c->Font()->SetColor(clHighlightText);
-    }
-    if (Item.itemID >= 0) DrawItem(Item.itemID, Item.rcItem, Item.itemState);
-    else c->FillRect(Item.rcItem);
-    if (Item.itemState.Contains(odFocused)) DrawFocusRect(Item.hDC, &Item.rcItem);
-    if (Item.hDC != own) c->SetHandle(own);
+    DrawListItem(*this, Item, [&] { DrawItem(Item.itemID, Item.rcItem, Item.itemState); });
 }
 
 void TCustomComboBox::Paint() {
