@@ -17,8 +17,8 @@ class TFBitmap : public TObject {
 
 public:
     // Copies the pixels of any bitmap, converted to 24 bits. EInvalidGraphic for a handle that is
-    // not a bitmap or whose pixels cannot be read; EOutOfResources when the copy cannot be made. A bitmap of no pixels gives an
-    // empty copy (no Handle, no rows).
+    // not a bitmap or whose pixels cannot be read; EOutOfResources when the copy cannot be made.
+    // A bitmap of no pixels gives an empty copy (no Handle, no rows).
     explicit TFBitmap(HBITMAP source);
     ~TFBitmap() override;
 

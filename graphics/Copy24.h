@@ -7,6 +7,6 @@
 BITMAP DescribeBitmap(HBITMAP source);
 
 // Fills `bits`, a top-down 24-bit store of the source's size that `layout` describes, with the
-// pixels of `source` converted to 24 bits. EInvalidGraphic when the platform reads fewer rows than the store
-// holds, so that no copy is left holding whatever its memory held before.
+// pixels of `source` converted to 24 bits. EInvalidGraphic when the platform reads fewer rows
+// than the store holds, so that no copy is left holding whatever its memory held before.
 void CopyPixels24(HBITMAP source, const BITMAPINFO& layout, BYTE* bits);

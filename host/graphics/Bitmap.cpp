@@ -4,8 +4,8 @@
 #include "platform/Gdi.h"
 #include "platform/codecs/Bmp.h"
 #include <algorithm>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 // The canvas of a bitmap: a memory device context with the bitmap selected.
@@ -129,8 +129,10 @@ void CopyPixels(HBITMAP from, HBITMAP to, int w, int h) {
     GetObject(from, sizeof(src), &src);
     GetObject(to, sizeof(dst), &dst);
     const UniqueDC dc(CreateCompatibleDC(nullptr));
-    const int lines = GetDIBits(dc.get(), from, UINT(src.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
-    if (lines > 0) SetDIBits(dc.get(), to, UINT(dst.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
+    const int lines =
+        GetDIBits(dc.get(), from, UINT(src.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
+    if (lines > 0)
+        SetDIBits(dc.get(), to, UINT(dst.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
 }
 
 [[noreturn]] void NoMemory(int w, int h) {

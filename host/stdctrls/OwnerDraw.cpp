@@ -5,7 +5,8 @@
 #include "host/graphics/Font.h"
 #include "platform/Gdi.h"
 
-void DrawListItem(TCustomControl& Control, const TDrawItemStruct& Item, const std::function<void()>& DrawItem) {
+void DrawListItem(TCustomControl& Control, const TDrawItemStruct& Item,
+                  const std::function<void()>& DrawItem) {
     TCanvas* c = Control.Canvas();
     HDC own = c->HandleAllocated() ? c->Handle() : nullptr;
     if (Item.hDC != own) c->SetHandle(Item.hDC);

@@ -30,4 +30,5 @@ struct TDrawItemStruct {
 // One item of a list or combo box, drawn on the request's device context: the control's font
 // and colour (grey text when disabled, the selection colours for a selected item), then
 // DrawItem for an item or a plain fill for none (-1), then the focus rectangle.
-void DrawListItem(TCustomControl& Control, const TDrawItemStruct& Item, const std::function<void()>& DrawItem);
+void DrawListItem(TCustomControl& Control, const TDrawItemStruct& Item,
+                  const std::function<void()>& DrawItem);

@@ -4,6 +4,7 @@
 #include "platform/Gdi.h"
 #include "platform/headless/HeadlessBackend.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <utility>
@@ -12,16 +13,12 @@ namespace {
 
 // Counts of every kind of object alive, compared as a whole.
 struct LiveCounts {
-    int counts[int(GdiKind::Count)];
+    std::array<int, std::size_t(GdiKind::Count)> counts;
     LiveCounts() {
-        for (int k = 0; k < int(GdiKind::Count); ++k) counts[k] = GdiLiveObjects(GdiKind(k));
+        for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = GdiLiveObjects(GdiKind(k));
     }
-    int operator[](GdiKind kind) const { return counts[int(kind)]; }
-    bool operator==(const LiveCounts& other) const {
-        for (int k = 0; k < int(GdiKind::Count); ++k)
-            if (counts[k] != other.counts[k]) return false;
-        return true;
-    }
+    int operator[](GdiKind kind) const { return counts[std::size_t(kind)]; }
+    bool operator==(const LiveCounts&) const = default;
 };
 
 UniqueGdi<HBITMAP> ColourBitmap(int w, int h) {
@@ -44,7 +41,8 @@ TEST(GdiGuards, EveryKindOfObjectIsDeletedOnce) {
         UniqueDC dc(CreateCompatibleDC(nullptr));
         ASSERT_TRUE(pen && brush && font && region && bitmap && dc);
         const LiveCounts during;
-        for (GdiKind k : {GdiKind::Pen, GdiKind::Brush, GdiKind::Font, GdiKind::Region, GdiKind::Bitmap, GdiKind::DC})
+        for (GdiKind k :
+             {GdiKind::Pen, GdiKind::Brush, GdiKind::Font, GdiKind::Region, GdiKind::Bitmap, GdiKind::DC})
             EXPECT_EQ(during[k], before[k] + 1) << int(k);
     }
     EXPECT_TRUE(LiveCounts() == before);
