@@ -3,6 +3,7 @@
 #include "host/ClassInfo.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -85,21 +86,6 @@ void TvxCustomMediaPanel::Paint() {
     if (graphic && graphic->Width() > 0 && graphic->Height() > 0) PaintWallpaper(graphic);
 }
 
-namespace {
-// Restores a device context's saved state when it leaves scope, also on an error.
-class SavedDC {
-public:
-    explicit SavedDC(HDC dc) : dc_(dc), level_(SaveDC(dc)) {}
-    ~SavedDC() { RestoreDC(dc_, level_); }
-    SavedDC(const SavedDC&) = delete;
-    SavedDC& operator=(const SavedDC&) = delete;
-
-private:
-    HDC dc_;
-    int level_;
-};
-} // namespace
-
 void TvxCustomMediaPanel::PaintWallpaper(TGraphic* graphic) {
     const int bevel = BevelWidth();
     const int inset = BorderWidth() + (BevelOuter() != bvNone ? bevel : 0) + (BevelInner() != bvNone ? bevel : 0);
@@ -109,7 +95,7 @@ void TvxCustomMediaPanel::PaintWallpaper(TGraphic* graphic) {
     const int pw = graphic->Width(), ph = graphic->Height();
     TCanvas* canvas = Canvas();
     {
-        SavedDC saved(canvas->Handle());
+        const SavedDC saved(canvas->Handle());
         // The tiles stay inside the bevels and the border.
         IntersectClipRect(canvas->Handle(), inside.left, inside.top, inside.right, inside.bottom);
         for (int r = 0; r <= (h - 2 * inset) / ph; ++r)

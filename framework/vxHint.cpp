@@ -7,6 +7,7 @@
 #include "host/graphics/Canvas.h"
 #include "platform/Backend.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -181,10 +182,12 @@ void TvxHintWindow::ActivateHint(RECT Rect, const std::string& Hint) {
     Font()->Assign(look->Font());
     Canvas()->Font()->Assign(look->Font());
 
-    HDC measure = CreateCompatibleDC(nullptr);
-    SelectObject(measure, Canvas()->Font()->Handle());
-    const SIZE text = MeasureText(measure);
-    DeleteDC(measure);
+    SIZE text;
+    {
+        const UniqueDC measure(CreateCompatibleDC(nullptr));
+        const SelectedObject font(measure.get(), Canvas()->Font()->Handle());
+        text = MeasureText(measure.get());
+    }
     int width = text.cx + 4, height = text.cy + 1;
     TBitmap* glyph = look->Glyph();
     if (!glyph->Empty()) {

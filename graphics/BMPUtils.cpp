@@ -1,5 +1,6 @@
 #include "graphics/BMPUtils.h"
 
+#include "graphics/Copy24.h"
 #include "host/ClassInfo.h"
 #include "host/Exceptions.h"
 
@@ -8,9 +9,7 @@
 VX_PLAIN_CLASS_INFO(TFBitmap)
 
 TFBitmap::TFBitmap(HBITMAP source) {
-    BITMAP bm{};
-    if (!source || GetObjectType(source) != OBJ_BITMAP || !GetObject(source, sizeof(bm), &bm))
-        throw EInvalidGraphic("Invalid bitmap handle");
+    const BITMAP bm = DescribeBitmap(source);
     const long long width = bm.bmWidth, height = bm.bmHeight;
     const long long stride = width * 3 + width % 4;
     if (width < 0 || height < 0 || stride * height > INT32_MAX)
@@ -31,33 +30,23 @@ TFBitmap::TFBitmap(HBITMAP source) {
     FSize = std::int32_t(stride * height);
 
     if (FSize) FRows = std::make_unique<BYTE*[]>(std::size_t(FHeight));
-    FDC = CreateCompatibleDC(nullptr);
+    FDC.reset(CreateCompatibleDC(nullptr));
     if (!FDC) throw EOutOfResources("Cannot create a device context");
     if (FSize == 0) return;
 
     void* bits = nullptr;
-    FHandle = CreateDIBSection(nullptr, &FInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!FHandle || !bits) {
-        if (FHandle) DeleteObject(FHandle);
-        DeleteDC(FDC);
+    FHandle.reset(CreateDIBSection(nullptr, &FInfo, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!FHandle || !bits)
         throw EOutOfResources("Cannot create a copy of " + std::to_string(width) + " x " +
                               std::to_string(height) + " pixels");
-    }
     FBits = static_cast<BYTE*>(bits);
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    BITMAPINFO info = FInfo;  // GetDIBits fills in parts of the record it is given
-    GetDIBits(screen, source, 0, UINT(FHeight), FBits, &info, DIB_RGB_COLORS);
-    if (screen) DeleteDC(screen);
+    CopyPixels24(source, FInfo, FBits);
 
     for (int y = 0; y < FHeight; ++y) FRows[std::size_t(y)] = FBits + std::size_t(y) * std::size_t(FRowStride);
-    FOldBitmap = SelectObject(FDC, FHandle);
+    FSelected.emplace(FDC.get(), FHandle.get());
 }
 
-TFBitmap::~TFBitmap() {
-    if (FOldBitmap) SelectObject(FDC, FOldBitmap);
-    DeleteDC(FDC);
-    if (FHandle) DeleteObject(FHandle);
-}
+TFBitmap::~TFBitmap() = default;
 
 BYTE* TFBitmap::ScanLine(int y) const {
     if (unsigned(y) >= unsigned(FHeight))

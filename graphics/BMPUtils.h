@@ -6,17 +6,19 @@
 #pragma once
 #include "host/Object.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TFBitmap : public TObject {
     VX_CLASS(TFBitmap, TObject)
 
 public:
     // Copies the pixels of any bitmap, converted to 24 bits. EInvalidGraphic for a handle that is
-    // not a bitmap; EOutOfResources when the copy cannot be made. A bitmap of no pixels gives an
-    // empty copy (no Handle, no rows).
+    // not a bitmap or whose pixels cannot be read; EOutOfResources when the copy cannot be made.
+    // A bitmap of no pixels gives an empty copy (no Handle, no rows).
     explicit TFBitmap(HBITMAP source);
     ~TFBitmap() override;
 
@@ -31,9 +33,9 @@ public:
     std::int32_t Size() const { return FSize; }
     std::int32_t Width() const { return FWidth; }
     std::int32_t Height() const { return FHeight; }
-    HBITMAP Handle() const { return FHandle; }
+    HBITMAP Handle() const { return FHandle.get(); }
     // A memory DC with Handle() selected.
-    HDC DC() const { return FDC; }
+    HDC DC() const { return FDC.get(); }
     const BITMAPINFO& Info() const { return FInfo; }
     const BITMAPINFOHEADER& Header() const { return FHeader; }
 
@@ -44,9 +46,9 @@ private:
     std::int32_t FRowStride = 0;
     std::int32_t FSize = 0;
     std::int32_t FWidth = 0, FHeight = 0;
-    HBITMAP FHandle = nullptr;
-    HDC FDC = nullptr;
-    HGDIOBJ FOldBitmap = nullptr;
+    UniqueGdi<HBITMAP> FHandle;
+    UniqueDC FDC;
+    std::optional<SelectedObject> FSelected;  // FHandle, while FDC holds it
     BITMAPINFO FInfo{};
     BITMAPINFOHEADER FHeader{};
 };

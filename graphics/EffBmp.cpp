@@ -1,6 +1,7 @@
 // Construction, pixel and row access and drawing of TEffectBmp; the effects live in EffBmp*.cpp.
 #include "graphics/EffBmp.h"
 
+#include "graphics/Copy24.h"
 #include "host/ClassInfo.h"
 #include "host/Exceptions.h"
 
@@ -15,16 +16,6 @@ namespace {
 std::string SizeText(long long width, long long height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
-
-// Deletes the display DC of CreateFromHandle on every way out, putting back what it held.
-struct DisplayDC {
-    HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HGDIOBJ replaced = nullptr;
-    ~DisplayDC() {
-        if (replaced) SelectObject(dc, replaced);
-        if (dc) DeleteDC(dc);
-    }
-};
 
 } // namespace
 
@@ -64,19 +55,9 @@ TEffectBmp::~TEffectBmp() {
 }
 
 std::unique_ptr<TEffectBmp> TEffectBmp::CreateFromHandle(HBITMAP source) {
-    if (!source || GetObjectType(source) != OBJ_BITMAP) throw EInvalidGraphic("Invalid bitmap handle");
-    DisplayDC display;
-    // The display DC is no memory DC, so the platform refuses the bitmap; the pixels are read
-    // by GetDIBits all the same, and a bitmap that it did take is given back on the way out.
-    display.replaced = SelectObject(display.dc, source);
-    BITMAP bm{};
-    if (!GetObject(source, sizeof(bm), &bm)) throw EInvalidGraphic("Invalid bitmap handle");
+    const BITMAP bm = DescribeBitmap(source);
     auto result = std::make_unique<TEffectBmp>(bm.bmWidth, bm.bmHeight);
-    if (result->Empty()) return result;
-    // GetDIBits fills in parts of the record it is given; ours keeps describing the store.
-    BITMAPINFO info = result->FInfo;
-    const int lines = GetDIBits(display.dc, source, 0, UINT(result->FHeight), result->FBits, &info, DIB_RGB_COLORS);
-    if (lines != result->FHeight) throw EInvalidGraphic("Cannot read the pixels of the bitmap");
+    if (!result->Empty()) CopyPixels24(source, result->FInfo, result->FBits);
     return result;
 }
 

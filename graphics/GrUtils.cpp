@@ -4,9 +4,11 @@
 #include "host/Exceptions.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -60,36 +62,24 @@ class ReadDC {
 public:
     explicit ReadDC(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
         if (!dc_) throw EOutOfResources("Cannot create a device context");
-        old_ = SelectObject(dc_, bitmap);
-        if (old_) return;
+        if (selected_.emplace(dc_.get(), bitmap)) return;
         BITMAP bm{};
         GetObject(bitmap, sizeof(bm), &bm);
         BITMAPINFO info{};
         info.bmiHeader.biWidth = bm.bmWidth, info.bmiHeader.biHeight = -bm.bmHeight;
         info.bmiHeader.biPlanes = 1, info.bmiHeader.biBitCount = 32;
         void* bits = nullptr;
-        copy_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (!copy_ || !bits) {
-            if (copy_) DeleteObject(copy_);
-            DeleteDC(dc_);
-            throw EOutOfResources("Cannot read the pixels of the bitmap");
-        }
-        GetDIBits(dc_, bitmap, 0, UINT(bm.bmHeight), bits, &info, DIB_RGB_COLORS);
-        old_ = SelectObject(dc_, copy_);
+        copy_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!copy_ || !bits) throw EOutOfResources("Cannot read the pixels of the bitmap");
+        GetDIBits(dc_.get(), bitmap, 0, UINT(bm.bmHeight), bits, &info, DIB_RGB_COLORS);
+        selected_.emplace(dc_.get(), copy_.get());
     }
-    ~ReadDC() {
-        if (old_) SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        if (copy_) DeleteObject(copy_);
-    }
-    ReadDC(const ReadDC&) = delete;
-    ReadDC& operator=(const ReadDC&) = delete;
-    HDC DC() const { return dc_; }
+    HDC DC() const { return dc_.get(); }
 
 private:
-    HDC dc_;
-    HGDIOBJ old_ = nullptr;
-    HBITMAP copy_ = nullptr;
+    UniqueGdi<HBITMAP> copy_;  // first in, last out: selected out and its DC gone before it goes
+    UniqueDC dc_;
+    std::optional<SelectedObject> selected_;
 };
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "graphics/KeyColorCopy.h"
 
 #include "host/Exceptions.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,31 +30,21 @@ public:
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bmp_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        dc_ = bmp_ && bits ? CreateCompatibleDC(nullptr) : nullptr;
-        if (!dc_) {
-            if (bmp_) DeleteObject(bmp_);
-            NoRoom(width, height);
-        }
-        old_ = SelectObject(dc_, bmp_);
+        bmp_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (bmp_ && bits) dc_.reset(CreateCompatibleDC(nullptr));
+        if (!dc_) NoRoom(width, height);
+        selected_.emplace(dc_.get(), bmp_.get());
         bits_ = static_cast<std::uint32_t*>(bits);
     }
-    ~Dib32() {
-        SelectObject(dc_, old_);
-        DeleteDC(dc_);
-        DeleteObject(bmp_);
-    }
-    Dib32(const Dib32&) = delete;
-    Dib32& operator=(const Dib32&) = delete;
 
-    HDC DC() const { return dc_; }
+    HDC DC() const { return dc_.get(); }
     std::uint32_t* Row(int y) const { return bits_ + std::size_t(y) * std::size_t(width_); }
 
 private:
     int width_;
-    HBITMAP bmp_ = nullptr;
-    HDC dc_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    UniqueGdi<HBITMAP> bmp_;
+    UniqueDC dc_;
+    std::optional<SelectedObject> selected_;
     std::uint32_t* bits_ = nullptr;
 };
 

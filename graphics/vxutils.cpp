@@ -5,6 +5,7 @@
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,20 +30,20 @@ TWinControl* PaintParentAndWindowless(TControl* Control, HDC dc) {
     if (!parent || !dc) return nullptr;
     const RECT place = Control->BoundsRect();
     // Offsets from the canvas's origin, so that a canvas whose origin was already moved works too.
-    int saved = SaveDC(dc);
-    OffsetViewportOrgEx(dc, -Control->Left(), -Control->Top(), nullptr);
-    IntersectClipRect(dc, 0, 0, parent->ClientWidth(), parent->ClientHeight());
-    parent->PaintWindow(dc);
-    RestoreDC(dc, saved);
+    {
+        const SavedDC saved(dc);
+        OffsetViewportOrgEx(dc, -Control->Left(), -Control->Top(), nullptr);
+        IntersectClipRect(dc, 0, 0, parent->ClientWidth(), parent->ClientHeight());
+        parent->PaintWindow(dc);
+    }
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* child = parent->Controls(i);
         if (child == Control) break;
         if (dynamic_cast<TWinControl*>(child) || !child->Visible() || !Overlaps(child, place)) continue;
-        saved = SaveDC(dc);
+        const SavedDC saved(dc);
         OffsetViewportOrgEx(dc, child->Left() - Control->Left(), child->Top() - Control->Top(), nullptr);
         IntersectClipRect(dc, 0, 0, child->Width(), child->Height());
         child->Perform(WM_PAINT, WPARAM(dc), 0);
-        RestoreDC(dc, saved);
     }
     return parent;
 }
@@ -166,20 +167,13 @@ void CaptureScreenArea(int X, int Y, TBitmap* Bitmap) {
     if (!Bitmap) throw EInvalidGraphicOperation("CaptureScreenArea needs a bitmap");
     if (Bitmap->Empty()) return;
     const int w = Bitmap->Width(), h = Bitmap->Height();
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP copy = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, w, h, screen, X, Y, SRCCOPY);
-    {
-        // Through the bitmap's canvas, so that the bitmap hears of the change.
-        TCanvas from;
-        from.SetHandle(memory);
-        Bitmap->Canvas()->CopyRect(Rect(0, 0, w, h), &from, Rect(0, 0, w, h));
-        from.SetHandle(nullptr);
-    }
-    SelectObject(memory, old);
-    DeleteObject(copy);
-    DeleteDC(memory);
-    DeleteDC(screen);
+    const UniqueDC screen(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
+    const UniqueGdi<HBITMAP> copy(CreateCompatibleBitmap(screen.get(), w, h));
+    const UniqueDC memory(CreateCompatibleDC(screen.get()));
+    const SelectedObject selected(memory.get(), copy.get());
+    BitBlt(memory.get(), 0, 0, w, h, screen.get(), X, Y, SRCCOPY);
+    // Through the bitmap's canvas, so that the bitmap hears of the change.
+    TCanvas from;
+    from.SetHandle(memory.get());
+    Bitmap->Canvas()->CopyRect(Rect(0, 0, w, h), &from, Rect(0, 0, w, h));
 }

@@ -3,6 +3,7 @@
 #include "host/controls/WinControl.h"
 #include "host/graphics/Font.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -374,10 +375,9 @@ void TControl::Repaint() {
         return;
     }
     // An opaque control paints itself over whatever is there, at once.
-    HDC dc = GetDC(FParent->Handle());
-    IntersectClipRect(dc, FLeft, FTop, FLeft + FWidth, FTop + FHeight);
-    FParent->PaintControls(dc, this);
-    ReleaseDC(FParent->Handle(), dc);
+    const WindowDC dc(FParent->Handle());
+    IntersectClipRect(dc.get(), FLeft, FTop, FLeft + FWidth, FTop + FHeight);
+    FParent->PaintControls(dc.get(), this);
 }
 
 void TControl::Update() {

@@ -1,6 +1,7 @@
 #include "host/controls/WinControl.h"
 #include "host/graphics/Font.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -316,11 +317,10 @@ void TWinControl::PaintControls(HDC DC, TControl* First) {
         if (GetClipBox(DC, &clip) == NULLREGION || r.right <= clip.left || r.left >= clip.right ||
             r.bottom <= clip.top || r.top >= clip.bottom)
             continue;
-        const int saved = SaveDC(DC);
+        const SavedDC saved(DC);
         OffsetViewportOrgEx(DC, r.left, r.top, nullptr);
         IntersectClipRect(DC, 0, 0, r.right - r.left, r.bottom - r.top);
         c->Perform(WM_PAINT, WPARAM(DC), 0);
-        RestoreDC(DC, saved);
     }
 }
 
@@ -330,22 +330,23 @@ void TWinControl::PaintHandler(TMessage& Message) {
     const bool own = !dc;
     if (own) dc = BeginPaint(FHandle, &ps);
     // The window's own painting stays out from under its opaque windowless children.
-    const int saved = SaveDC(dc);
-    int clip = SIMPLEREGION;
-    for (TControl* c : FControls)
-        if (!dynamic_cast<TWinControl*>(c) && c->Visible() && c->ControlStyle().Contains(csOpaque)) {
-            const RECT r = c->BoundsRect();
-            clip = ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
-            if (clip == NULLREGION) break;
-        }
-    if (clip != NULLREGION) PaintWindow(dc);
-    RestoreDC(dc, saved);
+    {
+        const SavedDC saved(dc);
+        int clip = SIMPLEREGION;
+        for (TControl* c : FControls)
+            if (!dynamic_cast<TWinControl*>(c) && c->Visible() && c->ControlStyle().Contains(csOpaque)) {
+                const RECT r = c->BoundsRect();
+                clip = ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+                if (clip == NULLREGION) break;
+            }
+        if (clip != NULLREGION) PaintWindow(dc);
+    }
     PaintControls(dc, nullptr);
     if (own) EndPaint(FHandle, &ps);
 }
 
 void TWinControl::PaintTo(HDC DC, int X, int Y) {
-    const int saved = SaveDC(DC);
+    const SavedDC saved(DC);
     OffsetViewportOrgEx(DC, X, Y, nullptr);
     IntersectClipRect(DC, 0, 0, FWidth, FHeight);
     TMessage erase{WM_ERASEBKGND, WPARAM(DC), 0, 0};
@@ -354,7 +355,6 @@ void TWinControl::PaintTo(HDC DC, int X, int Y) {
     PaintHandler(paint);
     for (TControl* c : FControls)
         if (auto* w = dynamic_cast<TWinControl*>(c); w && w->Visible()) w->PaintTo(DC, w->Left(), w->Top());
-    RestoreDC(DC, saved);
 }
 
 void TWinControl::Broadcast(TMessage& Message) {
@@ -487,9 +487,8 @@ void TWinControl::WndProc(TMessage& Message) {
     case WM_PAINT: PaintHandler(Message); return;
     case WM_ERASEBKGND: {
         RECT r = ClientRect();
-        HBRUSH b = CreateSolidBrush(ColorToRGB(Color()));
-        FillRect(reinterpret_cast<HDC>(Message.WParam), &r, b);
-        DeleteObject(b);
+        const UniqueGdi<HBRUSH> b(CreateSolidBrush(ColorToRGB(Color())));
+        FillRect(reinterpret_cast<HDC>(Message.WParam), &r, b.get());
         Message.Result = 1;
         return;
     }

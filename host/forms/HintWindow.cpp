@@ -3,6 +3,7 @@
 #include "host/graphics/Canvas.h"
 #include "platform/Backend.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -31,10 +32,9 @@ void THintWindow::CreateParams(TCreateParams& P) {
 RECT THintWindow::CalcHintRect(int MaxWidth, const std::string& Hint, void*) {
     RECT r{0, 0, std::max(1, MaxWidth), 0};
     Canvas()->Font()->Assign(Font());
-    HDC measure = CreateCompatibleDC(nullptr);
-    SelectObject(measure, Canvas()->Font()->Handle());
-    DrawTextA(measure, Hint.c_str(), -1, &r, kTextFormat | DT_CALCRECT);
-    DeleteDC(measure);
+    const UniqueDC measure(CreateCompatibleDC(nullptr));
+    const SelectedObject font(measure.get(), Canvas()->Font()->Handle());
+    DrawTextA(measure.get(), Hint.c_str(), -1, &r, kTextFormat | DT_CALCRECT);
     r.right += 2 * (kPadX + kFrame);
     r.bottom += 2 * (kPadY + kFrame);
     return r;
@@ -78,9 +78,8 @@ void THintWindow::PaintWindow(HDC DC) {
     if (!HandleAllocated() || !(GetWindowLongA(Handle(), GWL_STYLE) & WS_BORDER)) return;
     // Our windows have no frame of their own: the border is drawn here, over the edge pixels.
     RECT r = ClientRect();
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    FrameRect(DC, &r, black);
-    DeleteObject(black);
+    const UniqueGdi<HBRUSH> black(CreateSolidBrush(RGB(0, 0, 0)));
+    FrameRect(DC, &r, black.get());
 }
 
 void THintWindow::Paint() {

@@ -5,6 +5,7 @@
 #include "platform/codecs/Bmp.h"
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 // The canvas of a bitmap: a memory device context with the bitmap selected.
@@ -13,22 +14,20 @@ public:
     explicit TBitmapCanvas(TBitmap* bitmap) : FBitmap(bitmap) {}
     ~TBitmapCanvas() override { ReleaseContext(); }
 
-    HDC ExistingDC() const { return FDC; }
+    HDC ExistingDC() const { return FDC.get(); }
     void ReleaseContext() {
         if (!FDC) return;
         SetHandle(nullptr);
-        if (FOldBitmap) SelectObject(FDC, FOldBitmap);
-        DeleteDC(FDC);
-        FDC = nullptr;
-        FOldBitmap = nullptr;
+        FSelected.reset();
+        FDC.reset();
     }
 
 protected:
     void CreateHandle() override {
         FBitmap->HandleNeeded();
-        FDC = CreateCompatibleDC(nullptr);
-        if (FBitmap->FHandle) FOldBitmap = SelectObject(FDC, FBitmap->FHandle);
-        SetHandle(FDC);
+        FDC.reset(CreateCompatibleDC(nullptr));
+        if (FBitmap->FHandle) FSelected.emplace(FDC.get(), FBitmap->FHandle.get());
+        SetHandle(FDC.get());
     }
     void Changed() override {
         TCanvas::Changed();
@@ -37,8 +36,8 @@ protected:
 
 private:
     TBitmap* FBitmap;
-    HDC FDC = nullptr;
-    HGDIOBJ FOldBitmap = nullptr;
+    UniqueDC FDC;
+    std::optional<SelectedObject> FSelected;  // the bitmap, while FDC holds it
 };
 
 namespace {
@@ -67,7 +66,7 @@ TPixelFormat FormatOf(const Surface& s) {
 }
 
 // A DIB section with the surface's layout, colour table and channel masks, holding its pixels.
-HBITMAP FromSurface(const Surface& s) {
+UniqueGdi<HBITMAP> FromSurface(const Surface& s) {
     std::vector<BYTE> buffer(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
     auto* info = reinterpret_cast<BITMAPINFO*>(buffer.data());
     BITMAPINFOHEADER& h = info->bmiHeader;
@@ -84,18 +83,17 @@ HBITMAP FromSurface(const Surface& s) {
         std::memcpy(after, s.masks, sizeof(s.masks));
     }
     void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    UniqueGdi<HBITMAP> bmp(CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (bmp && bits && s.bits) std::memcpy(bits, s.bits, std::min(s.ByteSize(), bmp->surface.ByteSize()));
     return bmp;
 }
 
 // A new white bitmap of the format.
-HBITMAP Blank(TPixelFormat format, int w, int h) {
-    HBITMAP bmp = nullptr;
+UniqueGdi<HBITMAP> Blank(TPixelFormat format, int w, int h) {
+    UniqueGdi<HBITMAP> bmp;
     if (format == pfDevice) {
-        HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
-        bmp = CreateCompatibleBitmap(screen, w, h);
-        DeleteDC(screen);
+        const UniqueDC screen(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
+        bmp.reset(CreateCompatibleBitmap(screen.get(), w, h));
     } else {
         Surface layout;  // the depth's default colour table and masks
         if (!layout.Allocate(1, 1, DepthOf(format), false)) return nullptr;
@@ -110,11 +108,9 @@ HBITMAP Blank(TPixelFormat format, int w, int h) {
         bmp = FromSurface(layout);
     }
     if (!bmp) return nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    PatBlt(dc, 0, 0, w, h, WHITENESS);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const SelectedObject selected(dc.get(), bmp.get());
+    PatBlt(dc.get(), 0, 0, w, h, WHITENESS);
     return bmp;
 }
 
@@ -132,10 +128,11 @@ void CopyPixels(HBITMAP from, HBITMAP to, int w, int h) {
     BITMAP src{}, dst{};
     GetObject(from, sizeof(src), &src);
     GetObject(to, sizeof(dst), &dst);
-    HDC screen = CreateCompatibleDC(nullptr);
-    const int lines = GetDIBits(screen, from, UINT(src.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
-    if (lines > 0) SetDIBits(screen, to, UINT(dst.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteDC(screen);
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const int lines =
+        GetDIBits(dc.get(), from, UINT(src.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
+    if (lines > 0)
+        SetDIBits(dc.get(), to, UINT(dst.bmHeight - h), UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
 }
 
 [[noreturn]] void NoMemory(int w, int h) {
@@ -161,8 +158,7 @@ void TBitmap::FreeContext() {
 
 void TBitmap::FreeHandle() {
     FreeContext();
-    if (FHandle) DeleteObject(FHandle);
-    FHandle = nullptr;
+    FHandle.reset();
 }
 
 void TBitmap::HandleNeeded() {
@@ -179,7 +175,7 @@ void TBitmap::HandleNeeded() {
 HBITMAP TBitmap::Handle() {
     HandleNeeded();
     FImage.clear();  // the caller may draw on it
-    return FHandle;
+    return FHandle.get();
 }
 
 TCanvas* TBitmap::Canvas() {
@@ -190,10 +186,10 @@ TCanvas* TBitmap::Canvas() {
 }
 
 void TBitmap::SetHandle(HBITMAP Value) {
-    if (Value == FHandle) return;
+    if (Value == FHandle.get()) return;
     FreeHandle();
     FImage.clear();
-    FHandle = Value;
+    FHandle.reset(Value);
     if (FHandle) {
         FWidth = FHandle->surface.width;
         FHeight = FHandle->surface.height;
@@ -208,9 +204,7 @@ HBITMAP TBitmap::ReleaseHandle() {
     HandleNeeded();
     FreeContext();
     if (FImage.empty() && FHandle) FImage = EncodeBmp(FHandle->surface);
-    HBITMAP h = FHandle;
-    FHandle = nullptr;
-    return h;
+    return FHandle.release();
 }
 
 void TBitmap::Dormant() {
@@ -241,14 +235,14 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         return;
     }
     HandleNeeded();
-    HBITMAP fresh = Blank(FPixelFormat, AWidth, AHeight);
+    UniqueGdi<HBITMAP> fresh = Blank(FPixelFormat, AWidth, AHeight);
     if (!fresh) NoMemory(AWidth, AHeight);
     if (FHandle) {
         FreeContext();
-        CopyPixels(FHandle, fresh, std::min(FWidth, AWidth), std::min(FHeight, AHeight));
+        CopyPixels(FHandle.get(), fresh.get(), std::min(FWidth, AWidth), std::min(FHeight, AHeight));
     }
     FreeHandle();
-    FHandle = fresh;
+    FHandle = std::move(fresh);
     FWidth = AWidth;
     FHeight = AHeight;
     Changed();
@@ -258,12 +252,12 @@ void TBitmap::SetPixelFormat(TPixelFormat Value) {
     if (Value == FPixelFormat || Value == pfCustom) return;
     if (!Empty()) {
         HandleNeeded();
-        HBITMAP fresh = Blank(Value, FWidth, FHeight);
+        UniqueGdi<HBITMAP> fresh = Blank(Value, FWidth, FHeight);
         if (!fresh) NoMemory(FWidth, FHeight);
         FreeContext();
-        CopyPixels(FHandle, fresh, FWidth, FHeight);
+        CopyPixels(FHandle.get(), fresh.get(), FWidth, FHeight);
         FreeHandle();
-        FHandle = fresh;
+        FHandle = std::move(fresh);
     }
     FPixelFormat = Value;
     Changed();
@@ -277,11 +271,9 @@ void TBitmap::WithSourceDC(F&& f) {
         f(FCanvas->ExistingDC());
         return;
     }
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, FHandle);
-    f(dc);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const SelectedObject selected(dc.get(), FHandle.get());
+    f(dc.get());
 }
 
 TColor TBitmap::TransparentColor() {
@@ -316,22 +308,19 @@ void TBitmap::Draw(TCanvas& ACanvas, const TRect& Rect) {
             return;
         }
         // The key colour's pixels leave the destination alone: D ^ S, masked, ^ S again.
-        HDC maskDC = CreateCompatibleDC(nullptr);
-        HBITMAP mask = CreateBitmap(FWidth, FHeight, 1, 1, nullptr);
-        HGDIOBJ oldMask = SelectObject(maskDC, mask);
+        const UniqueGdi<HBITMAP> mask(CreateBitmap(FWidth, FHeight, 1, 1, nullptr));
+        const UniqueDC maskDC(CreateCompatibleDC(nullptr));
+        const SelectedObject selected(maskDC.get(), mask.get());
         const COLORREF srcBk = SetBkColor(src, key);
-        BitBlt(maskDC, 0, 0, FWidth, FHeight, src, 0, 0, SRCCOPY);
+        BitBlt(maskDC.get(), 0, 0, FWidth, FHeight, src, 0, 0, SRCCOPY);
         SetBkColor(src, srcBk);
         const COLORREF bk = SetBkColor(dst, RGB(255, 255, 255));
         const COLORREF fg = SetTextColor(dst, RGB(0, 0, 0));
         StretchBlt(dst, Rect.left, Rect.top, w, h, src, 0, 0, FWidth, FHeight, SRCINVERT);
-        StretchBlt(dst, Rect.left, Rect.top, w, h, maskDC, 0, 0, FWidth, FHeight, SRCAND);
+        StretchBlt(dst, Rect.left, Rect.top, w, h, maskDC.get(), 0, 0, FWidth, FHeight, SRCAND);
         StretchBlt(dst, Rect.left, Rect.top, w, h, src, 0, 0, FWidth, FHeight, SRCINVERT);
         SetBkColor(dst, bk);
         SetTextColor(dst, fg);
-        SelectObject(maskDC, oldMask);
-        DeleteObject(mask);
-        DeleteDC(maskDC);
     });
 }
 
@@ -349,18 +338,18 @@ void TBitmap::Assign(TPersistent* Source) {
         return;
     }
     if (b == this) return;
-    HBITMAP copy = nullptr;
+    UniqueGdi<HBITMAP> copy;
     if (b->FHandle) {
         if (b->FPixelFormat == pfDevice) {
             copy = Blank(pfDevice, b->FWidth, b->FHeight);
-            if (copy) CopyPixels(b->FHandle, copy, b->FWidth, b->FHeight);
+            if (copy) CopyPixels(b->FHandle.get(), copy.get(), b->FWidth, b->FHeight);
         } else {
             copy = FromSurface(b->FHandle->surface);
         }
         if (!copy) NoMemory(b->FWidth, b->FHeight);
     }
     FreeHandle();
-    FHandle = copy;
+    FHandle = std::move(copy);
     FImage = b->FImage;
     FWidth = b->FWidth;
     FHeight = b->FHeight;
@@ -382,10 +371,10 @@ void TBitmap::LoadBytes(std::vector<BYTE> bytes) {
     } catch (const BmpError& e) {
         throw EInvalidGraphic(std::string("Bitmap image is not valid: ") + e.what());
     }
-    HBITMAP h = FromSurface(s);
+    UniqueGdi<HBITMAP> h = FromSurface(s);
     if (!h) NoMemory(s.width, s.height);
     FreeHandle();
-    FHandle = h;
+    FHandle = std::move(h);
     FImage = std::move(bytes);
     FWidth = s.width;
     FHeight = s.height;

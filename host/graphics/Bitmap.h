@@ -5,7 +5,7 @@
 #pragma once
 #include "host/Colors.h"
 #include "host/graphics/Graphic.h"
-#include "platform/GdiObjects.h"
+#include "platform/GdiGuards.h"
 #include <memory>
 #include <vector>
 
@@ -75,7 +75,7 @@ private:
     template <class F>
     void WithSourceDC(F&& f);
 
-    HBITMAP FHandle = nullptr;
+    UniqueGdi<HBITMAP> FHandle;
     std::vector<BYTE> FImage;  // the BMP file, while nothing may have changed the pixels
     int FWidth = 0, FHeight = 0;
     TPixelFormat FPixelFormat = pfDevice;

@@ -1,14 +1,14 @@
 #include "host/graphics/GraphicsObject.h"
 
+#include <utility>
+
 VX_PLAIN_CLASS_INFO(TGraphicsObject)
 
-TGraphicsObject::~TGraphicsObject() {
-    if (FHandle) DeleteObject(FHandle);
-}
+TGraphicsObject::~TGraphicsObject() = default;
 
 HGDIOBJ TGraphicsObject::ObjectHandle() {
-    if (!FHandle) FHandle = CreateObjectHandle();
-    return FHandle;
+    if (!FHandle) FHandle.reset(CreateObjectHandle());
+    return FHandle.get();
 }
 
 void TGraphicsObject::Changed() {
@@ -16,8 +16,6 @@ void TGraphicsObject::Changed() {
 }
 
 void TGraphicsObject::Modified() {
-    HGDIOBJ old = FHandle;
-    FHandle = nullptr;
+    const UniqueGdi<HGDIOBJ> old = std::move(FHandle);  // deleted once the users have let go of it
     Changed();
-    if (old) DeleteObject(old);
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include "host/Events.h"
 #include "host/Persistent.h"
-#include "platform/GdiObjects.h"
+#include "platform/GdiGuards.h"
 
 class TGraphicsObject : public TPersistent {
     VX_CLASS(TGraphicsObject, TPersistent)
@@ -24,6 +24,6 @@ protected:
     void Modified();
 
 private:
-    HGDIOBJ FHandle = nullptr;
+    UniqueGdi<HGDIOBJ> FHandle;
     TNotifyEvent FOnChange;
 };

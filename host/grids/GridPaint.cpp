@@ -6,6 +6,7 @@
 #include "host/grids/InplaceEdit.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -13,9 +14,8 @@ namespace {
 
 void FillSolid(HDC dc, const TRect& r, TColor color) {
     if (r.right <= r.left || r.bottom <= r.top) return;
-    HBRUSH b = CreateSolidBrush(ColorToRGB(color));
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    const UniqueGdi<HBRUSH> b(CreateSolidBrush(ColorToRGB(color)));
+    FillRect(dc, &r, b.get());
 }
 
 bool Meets(const TRect& a, const TRect& b) {
@@ -46,11 +46,10 @@ void TCustomGrid::PaintWindow(HDC DC) {
     const POINT o = ClientOffset();
     const TRect c = ClientRect();
     if (FShowH && FShowV) FillSolid(DC, {o.x + c.right, o.y + c.bottom, FVBar.Bounds().right, FHBar.Bounds().bottom}, clBtnFace);
-    const int saved = SaveDC(DC);
+    const SavedDC saved(DC);
     OffsetViewportOrgEx(DC, o.x, o.y, nullptr);
     IntersectClipRect(DC, 0, 0, c.right, c.bottom);
     TCustomControl::PaintWindow(DC);
-    RestoreDC(DC, saved);
 }
 
 void TCustomGrid::Paint() {

@@ -5,6 +5,7 @@
 #include "host/stdctrls/Published.h"
 #include "platform/Backend.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
@@ -12,9 +13,8 @@ namespace {
 constexpr int kButton = 16;  // width of the drop-down button
 
 void Fill(HDC dc, const RECT& r, COLORREF c) {
-    HBRUSH b = CreateSolidBrush(c);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    const UniqueGdi<HBRUSH> b(CreateSolidBrush(c));
+    FillRect(dc, &r, b.get());
 }
 
 // The button's downward triangle, 7 pixels wide and 4 high for a 16 pixel button.
@@ -364,20 +364,7 @@ void TCustomComboBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
 }
 
 void TCustomComboBox::CNDrawItem(TDrawItemStruct& Item) {
-    TCanvas* c = Canvas();
-    HDC own = c->HandleAllocated() ? c->Handle() : nullptr;
-    if (Item.hDC != own) c->SetHandle(Item.hDC);
-    c->Font()->Assign(Font());
-    c->Brush()->SetColor(Color());
-    if (!Enabled()) c->Font()->SetColor(clGrayText);
-    if (Item.itemState.Contains(odSelected)) {
-        c->Brush()->SetColor(clHighlight);
-        c->Font()->SetColor(clHighlightText);
-    }
-    if (Item.itemID >= 0) DrawItem(Item.itemID, Item.rcItem, Item.itemState);
-    else c->FillRect(Item.rcItem);
-    if (Item.itemState.Contains(odFocused)) DrawFocusRect(Item.hDC, &Item.rcItem);
-    if (Item.hDC != own) c->SetHandle(own);
+    DrawListItem(*this, Item, [&] { DrawItem(Item.itemID, Item.rcItem, Item.itemState); });
 }
 
 void TCustomComboBox::Paint() {

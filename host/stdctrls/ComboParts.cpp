@@ -1,6 +1,7 @@
 #include "host/stdctrls/ComboParts.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 // ---- TComboEdit ---------------------------------------------------------------------------
 
@@ -71,9 +72,8 @@ TRect TComboDropDown::InnerRect() const {
 void TComboDropDown::Paint() {
     TCustomListBox::Paint();
     RECT all{0, 0, Width(), Height()};
-    HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-    FrameRect(Canvas()->Handle(), &all, frame);
-    DeleteObject(frame);
+    const UniqueGdi<HBRUSH> frame(CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME)));
+    FrameRect(Canvas()->Handle(), &all, frame.get());
 }
 
 void TComboDropDown::CNDrawItem(TDrawItemStruct& Item) {

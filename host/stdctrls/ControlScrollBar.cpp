@@ -1,15 +1,15 @@
 #include "host/stdctrls/ControlScrollBar.h"
 #include "host/controls/TimerWindow.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 
 namespace {
 
 void Fill(HDC dc, const RECT& r, COLORREF c) {
-    HBRUSH b = CreateSolidBrush(c);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    const UniqueGdi<HBRUSH> b(CreateSolidBrush(c));
+    FillRect(dc, &r, b.get());
 }
 
 // The track: a fine checkerboard of the highlight and the face colour.
@@ -20,11 +20,9 @@ void FillTrack(HDC dc, const RECT& r, bool pressed) {
     auto pixel = [](COLORREF c) { return DWORD(GetBValue(c)) | DWORD(GetGValue(c)) << 8 | DWORD(GetRValue(c)) << 16; };
     DWORD bits[64];
     for (int i = 0; i < 64; ++i) bits[i] = ((i / 8 + i % 8) & 1) ? pixel(b) : pixel(a);
-    HBITMAP pattern = CreateBitmap(8, 8, 1, 32, bits);
-    HBRUSH brush = CreatePatternBrush(pattern);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    DeleteObject(pattern);
+    const UniqueGdi<HBITMAP> pattern(CreateBitmap(8, 8, 1, 32, bits));
+    const UniqueGdi<HBRUSH> brush(CreatePatternBrush(pattern.get()));
+    FillRect(dc, &r, brush.get());
 }
 
 // A small filled triangle pointing the arrow's way, centred in r.

@@ -4,6 +4,7 @@
 #include "host/stdctrls/Clipboard.h"
 #include "host/stdctrls/Published.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,9 +15,8 @@ constexpr int kBar = 16;           // thickness of the scroll bars
 constexpr UINT kCaretBlinkMs = 530;
 
 void Fill(HDC dc, const RECT& r, COLORREF c) {
-    HBRUSH b = CreateSolidBrush(c);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    const UniqueGdi<HBRUSH> b(CreateSolidBrush(c));
+    FillRect(dc, &r, b.get());
 }
 
 char UpperCase(unsigned char c) {
@@ -611,7 +611,7 @@ void TCustomEdit::Paint() {
     const int lh = std::max(1, Metrics().Height);
     // The canvas's tools must not be selected in a saved state, or they could not be freed.
     Canvas()->Refresh();
-    const int saved = SaveDC(dc);
+    const SavedDC saved(dc);
     IntersectClipRect(dc, in.left, in.top, in.right - (FVBar ? kBar : 0), in.bottom - (FHBar ? kBar : 0));
     SelectObject(dc, Font()->Handle());
     SetBkMode(dc, TRANSPARENT);
@@ -642,5 +642,4 @@ void TCustomEdit::Paint() {
         const RECT c{x, y, x + 1, y + lh};
         InvertRect(dc, &c);
     }
-    RestoreDC(dc, saved);
 }

@@ -3,6 +3,7 @@
 #include "host/stdctrls/FontMetrics.h"
 #include "host/stdctrls/Published.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <algorithm>
 #include <climits>
@@ -371,20 +372,7 @@ void TCustomListBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
 }
 
 void TCustomListBox::CNDrawItem(TDrawItemStruct& Item) {
-    TCanvas* c = Canvas();
-    HDC own = c->HandleAllocated() ? c->Handle() : nullptr;
-    if (Item.hDC != own) c->SetHandle(Item.hDC);
-    c->Font()->Assign(Font());
-    c->Brush()->SetColor(Color());
-    if (!Enabled()) c->Font()->SetColor(clGrayText);
-    if (Item.itemID >= 0 && Item.itemState.Contains(odSelected)) {
-        c->Brush()->SetColor(clHighlight);
-        c->Font()->SetColor(clHighlightText);
-    }
-    if (Item.itemID >= 0) DrawItem(Item.itemID, Item.rcItem, Item.itemState);
-    else c->FillRect(Item.rcItem);
-    if (Item.itemState.Contains(odFocused)) DrawFocusRect(Item.hDC, &Item.rcItem);
-    if (Item.hDC != own) c->SetHandle(own);
+    DrawListItem(*this, Item, [&] { DrawItem(Item.itemID, Item.rcItem, Item.itemState); });
 }
 
 void TCustomListBox::Paint() {
@@ -399,7 +387,7 @@ void TCustomListBox::Paint() {
 
     // The canvas's tools must not be selected in a saved state, or they could not be freed.
     Canvas()->Refresh();
-    const int saved = SaveDC(dc);
+    const SavedDC saved(dc);
     IntersectClipRect(dc, l.items.left, l.items.top, l.items.right, l.items.bottom);
     const int n = Count();
     const bool focus = ShowsFocus();
@@ -419,7 +407,6 @@ void TCustomListBox::Paint() {
         CNDrawItem(item);
     }
     Canvas()->Refresh();
-    RestoreDC(dc, saved);
 }
 
 // ---- input --------------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include "host/TypeInfo.h"
 #include "platform/GdiObjects.h"
 
+#include <functional>
+
+class TCustomControl;
 class TWinControl;
 
 VX_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight,
@@ -23,3 +26,9 @@ struct TDrawItemStruct {
     HDC hDC = nullptr;
     TRect rcItem{};
 };
+
+// One item of a list or combo box, drawn on the request's device context: the control's font
+// and colour (grey text when disabled, the selection colours for a selected item), then
+// DrawItem for an item or a plain fill for none (-1), then the focus rectangle.
+void DrawListItem(TCustomControl& Control, const TDrawItemStruct& Item,
+                  const std::function<void()>& DrawItem);

@@ -5,6 +5,7 @@
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 #include "platform/codecs/Bmp.h"
 
 #include <algorithm>
@@ -26,9 +27,8 @@ std::vector<DWORD> PixelsOf(TBitmap* b) {
     info.bmiHeader.biWidth = w;
     info.bmiHeader.biHeight = -h;
     info.bmiHeader.biBitCount = 32;
-    HDC dc = CreateCompatibleDC(nullptr);
-    GetDIBits(dc, b->Handle(), 0, UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteDC(dc);
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    GetDIBits(dc.get(), b->Handle(), 0, UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
     return pixels;
 }
 
@@ -44,20 +44,20 @@ void BlitMasked(HDC dc, int x, int y, int w, int h, const std::vector<DWORD>& pi
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col)
             if (mask[std::size_t(row) * w + col]) bits[std::size_t(row) * rowBytes + col / 8] |= BYTE(0x80 >> (col % 8));
-    HBITMAP maskBmp = CreateBitmap(w, h, 1, 1, bits.data());
-    HBITMAP imageBmp = CreateBitmap(w, h, 1, 32, pixels.data());
-    HDC src = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(src, maskBmp);
+    const UniqueGdi<HBITMAP> maskBmp(CreateBitmap(w, h, 1, 1, bits.data()));
+    const UniqueGdi<HBITMAP> imageBmp(CreateBitmap(w, h, 1, 32, pixels.data()));
+    const UniqueDC src(CreateCompatibleDC(dc));
     const COLORREF bk = SetBkColor(dc, RGB(255, 255, 255)), fg = SetTextColor(dc, RGB(0, 0, 0));
-    BitBlt(dc, x, y, w, h, src, 0, 0, SRCAND);
-    SelectObject(src, imageBmp);
-    BitBlt(dc, x, y, w, h, src, 0, 0, SRCPAINT);
+    {
+        const SelectedObject selected(src.get(), maskBmp.get());
+        BitBlt(dc, x, y, w, h, src.get(), 0, 0, SRCAND);
+    }
+    {
+        const SelectedObject selected(src.get(), imageBmp.get());
+        BitBlt(dc, x, y, w, h, src.get(), 0, 0, SRCPAINT);
+    }
     SetBkColor(dc, bk);
     SetTextColor(dc, fg);
-    SelectObject(src, old);
-    DeleteDC(src);
-    DeleteObject(maskBmp);
-    DeleteObject(imageBmp);
 }
 
 }  // namespace
@@ -197,10 +197,9 @@ void TCustomImageList::Draw(TCanvas* Canvas, int X, int Y, int Index, bool Enabl
     HDC dc = Canvas->Handle();
     const std::size_t perImage = std::size_t(FWidth) * FHeight, at = std::size_t(Index) * perImage;
     if (FBkColor != clNone) {
-        HBRUSH b = CreateSolidBrush(ColorToRGB(FBkColor));
+        const UniqueGdi<HBRUSH> b(CreateSolidBrush(ColorToRGB(FBkColor)));
         const RECT r{X, Y, X + FWidth, Y + FHeight};
-        FillRect(dc, &r, b);
-        DeleteObject(b);
+        FillRect(dc, &r, b.get());
     }
     std::vector<DWORD> pixels(FPixels.begin() + std::ptrdiff_t(at), FPixels.begin() + std::ptrdiff_t(at + perImage));
     std::vector<BYTE> mask(FMask.begin() + std::ptrdiff_t(at), FMask.begin() + std::ptrdiff_t(at + perImage));

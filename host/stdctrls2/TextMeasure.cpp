@@ -2,14 +2,13 @@
 
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 TSize MeasureText(TFont* Font, const std::string& Text, unsigned Format, int Width) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, Font->Handle());
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const SelectedObject font(dc.get(), Font->Handle());
     RECT r{0, 0, Width, 0};
-    DrawTextA(dc, Text.c_str(), int(Text.size()), &r, Format | DT_CALCRECT);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    DrawTextA(dc.get(), Text.c_str(), int(Text.size()), &r, Format | DT_CALCRECT);
     return {r.right - r.left, r.bottom - r.top};
 }
 
