@@ -33,7 +33,7 @@ constexpr Box kMinimize{352, 4, 20, 16}, kClose{374, 4, 20, 16}; // IDs 41, 42
 constexpr Box kButtons[6] = {{14, 146, 48, 40},  {70, 146, 48, 40},  {126, 146, 48, 40},
                              {182, 146, 48, 40}, {238, 146, 48, 40}, {294, 146, 48, 40}}; // IDs 1..6: previous, play, pause, stop, next, eject
 constexpr Box kSwitches[2] = {{340, 34, 50, 22}, {340, 66, 50, 22}}; // IDs 11, 12: repeat, shuffle
-constexpr Box kDisplay{10, 30, 176, 74};                // the sunken display behind labels, bars and animation
+constexpr Box kDisplay{10, 30, 172, 74};                // the sunken display behind labels, bars and animation
 // Labels, drawn from the glyph sheet: the time (IDs 61), the track (62) and the bit rate (63).
 constexpr Box kTime{20, 38, 55, 18}, kTrack{110, 38, 22, 18}, kRate{142, 38, 33, 18};
 constexpr Box kAnimation{84, 38, 18, 18};               // ID 71, two frames
