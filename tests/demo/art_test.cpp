@@ -2,6 +2,7 @@
 // needs and keeps the layout rules of its users (scheme strips and tiles, keyed glyphs, pure
 // masks); every sound is accepted by the wave-sound service; the launcher holds them inline.
 #include "demo/StartUp.h"
+#include "demo/forms/ObjectsFormLayouts.h"
 #include "framework/wavctrl.h"
 #include "host/forms/Application.h"
 #include "host/forms/Screen.h"
@@ -73,6 +74,45 @@ const Expected kPictures[] = {
     {"btns-mask", 400, 349, pf1bit},
     {"kinds-any", 96, 60, pf1bit},
     {"close-round", 25, 25, pf1bit},
+    {"ofp-picture", 258, 163, pf24bit},
+    {"ofp-active", 258, 163, pf24bit},
+    {"ofp-mask", 258, 163, pf1bit},
+    {"player-picture", 400, 199, pf24bit},
+    {"player-active", 400, 398, pf24bit},
+    {"player-mask", 400, 199, pf1bit},
+    {"player-fonts", 110, 36, pf24bit},
+    {"scan-picture", 320, 200, pf24bit},
+    {"scan-active", 320, 232, pf24bit},
+    {"scan-mask", 320, 200, pf1bit},
+    {"bmp-check", 36, 18, pf24bit},
+    {"bmp-radio", 36, 18, pf24bit},
+    {"bmp-switch-on", 64, 30, pf24bit},
+    {"bmp-switch-off", 64, 30, pf24bit},
+    {"bmp-button-up", 72, 72, pf24bit},
+    {"bmp-button-active", 72, 72, pf24bit},
+    {"bmp-button-down", 72, 72, pf24bit},
+    {"bmp-button-disabled", 72, 72, pf24bit},
+    {"slider-h-ruler", 120, 12, pf24bit},
+    {"slider-h-thumb", 30, 24, pf24bit},
+    {"slider-v-ruler", 12, 120, pf24bit},
+    {"slider-v-thumb", 48, 15, pf24bit},
+    {"morph-close-up", 40, 40, pf24bit},
+    {"morph-close-active", 40, 40, pf24bit},
+    {"morph-close-down", 40, 40, pf24bit},
+    {"morph-minimize-up", 40, 40, pf24bit},
+    {"morph-minimize-active", 40, 40, pf24bit},
+    {"morph-minimize-down", 40, 40, pf24bit},
+    {"anim-gear", 256, 32, pf24bit},
+    {"morph-day", 240, 160, pf24bit},
+    {"morph-night", 240, 160, pf24bit},
+    {"effect-flower", 160, 160, pf24bit},
+    {"oldversion-wallpaper-1", 64, 64, pf24bit},
+    {"oldversion-wallpaper-2", 64, 64, pf24bit},
+    {"oldversion-wallpaper-3", 64, 64, pf24bit},
+    {"oldversion-wallpaper-4", 64, 64, pf24bit},
+    {"grids-wallpaper", 128, 128, pf8bit},
+    {"boxs-wallpaper", 96, 96, pf24bit},
+    {"btns-wallpaper", 64, 64, pf24bit},
 };
 
 } // namespace
@@ -133,35 +173,138 @@ TEST(DemoArt, SchemeStoresKeepTheirStripLayouts) {
     EXPECT_NE(bases[0], bases[1]);
 }
 
-TEST(DemoArt, GlyphsAreKeyedByTheirBottomLeftPixel) {
-    for (const char* name : {"launcher-glyph-about", "launcher-glyph-online", "launcher-glyph-star", "launcher-glyph-gear",
-                             "launcher-glyph-heart", "hint-main-glyph", "hint-player-glyph"}) {
-        SCOPED_TRACE(name);
-        auto g = Load(name);
-        EXPECT_EQ(At(*g, 0, g->Height() - 1), kMagenta);
-        int drawn = 0;
-        for (int y = 0; y < g->Height(); ++y)
-            for (int x = 0; x < g->Width(); ++x) drawn += At(*g, x, y) != kMagenta;
-        EXPECT_GT(drawn, g->Width() * g->Height() / 3);
+// Strips of frames side by side, each frame keyed by its own bottom-left pixel and drawn on
+// (a third of it at least is not the key).
+TEST(DemoArt, GlyphsAndStripsAreKeyedByTheirBottomLeftPixel) {
+    struct Strip {
+        const char* name;
+        int frames;
+    };
+    for (Strip s : {Strip{"launcher-glyph-about", 1}, Strip{"launcher-glyph-online", 1}, Strip{"launcher-glyph-star", 1},
+                    Strip{"launcher-glyph-gear", 1}, Strip{"launcher-glyph-heart", 1}, Strip{"hint-main-glyph", 1},
+                    Strip{"hint-player-glyph", 1}, Strip{"launcher-check", 2}, Strip{"bmp-check", 2}, Strip{"bmp-radio", 2},
+                    Strip{"bmp-switch-on", 1}, Strip{"bmp-switch-off", 1}, Strip{"bmp-button-up", 1}, Strip{"bmp-button-active", 1},
+                    Strip{"bmp-button-down", 1}, Strip{"bmp-button-disabled", 1}, Strip{"slider-h-thumb", 2},
+                    Strip{"slider-v-thumb", 2}, Strip{"morph-close-up", 1}, Strip{"morph-close-active", 1},
+                    Strip{"morph-close-down", 1}, Strip{"morph-minimize-up", 1}, Strip{"morph-minimize-active", 1},
+                    Strip{"morph-minimize-down", 1}, Strip{"anim-gear", 8}}) {
+        SCOPED_TRACE(s.name);
+        auto g = Load(s.name);
+        ASSERT_EQ(g->Width() % s.frames, 0);
+        const int w = g->Width() / s.frames, h = g->Height();
+        for (int f = 0; f < s.frames; ++f) {
+            EXPECT_EQ(At(*g, f * w, h - 1), kMagenta) << "frame " << f;
+            int drawn = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = f * w; x < (f + 1) * w; ++x) drawn += At(*g, x, y) != kMagenta;
+            EXPECT_GT(drawn, w * h / 3) << "frame " << f;
+        }
     }
-    auto check = Load("launcher-check"); // two frames: checked, unchecked
-    EXPECT_EQ(At(*check, 0, 16), kMagenta);
-    EXPECT_EQ(At(*check, 21, 16), kMagenta);
+    // Check frames differ between checked and unchecked; the animated image's frames are square.
+    auto check = Load("launcher-check");
     EXPECT_NE(At(*check, 10, 8), At(*check, 31, 8));
+    auto gear = Load("anim-gear");
+    EXPECT_EQ(gear->Width(), 8 * gear->Height());
+    // A thumb's window region is keyed by the pixel above its bottom-left one.
+    for (const char* name : {"slider-h-thumb", "slider-v-thumb"}) {
+        auto thumb = Load(name);
+        EXPECT_EQ(At(*thumb, 0, thumb->Height() - 2), kMagenta) << name;
+    }
 }
 
-TEST(DemoArt, MarbleTilesWithoutASeam) {
-    auto m = Load("launcher-marble");
-    auto diff = [&](int x0, int y0, int x1, int y1) {
-        const TColor a = At(*m, x0, y0), b = At(*m, x1, y1);
-        return std::abs(int(a & 255) - int(b & 255)) + std::abs(int(a >> 8 & 255) - int(b >> 8 & 255)) +
-               std::abs(int(a >> 16 & 255) - int(b >> 16 & 255));
+// The slider stretches a ruler by repeating its middle, so every cut across the middle is alike.
+TEST(DemoArt, RulersStretchAlongTheirMiddle) {
+    constexpr int kEdgeSize = 6;
+    for (bool vertical : {false, true}) {
+        auto r = Load(vertical ? "slider-v-ruler" : "slider-h-ruler");
+        const int length = vertical ? r->Height() : r->Width(), breadth = vertical ? r->Width() : r->Height();
+        for (int a = kEdgeSize; a < length - kEdgeSize; ++a)
+            for (int b = 0; b < breadth; ++b) {
+                const TColor here = vertical ? At(*r, b, a) : At(*r, a, b), first = vertical ? At(*r, b, kEdgeSize) : At(*r, kEdgeSize, b);
+                ASSERT_EQ(here, first) << (vertical ? "vertical " : "horizontal ") << a << "," << b;
+            }
+        EXPECT_EQ(At(*r, 0, r->Height() - 1), kMagenta);
+    }
+}
+
+// Every object of the objects-form windows lies inside the window's shape (a title band may
+// lose the window's round corners) and on something drawn: its lit look differs from its
+// resting look where the object is.
+TEST(DemoArt, ObjectsFormSheetsHoldEveryObjectsLooks) {
+    using layout::Box;
+    auto differs = [](TBitmap& a, Box ra, TBitmap& b, Box rb) {
+        int n = 0;
+        for (int y = 0; y < ra.h; ++y)
+            for (int x = 0; x < ra.w; ++x) n += At(a, ra.x + x, ra.y + y) != At(b, rb.x + x, rb.y + y);
+        return n;
     };
-    double inside = 0, acrossX = 0, acrossY = 0;
-    for (int y = 0; y < 51; ++y) inside += diff(100, y, 101, y), acrossX += diff(319, y, 0, y);
-    for (int x = 0; x < 320; ++x) acrossY += diff(x, 50, x, 0);
-    EXPECT_LT(acrossX / 51, 3 * inside / 51 + 4);
-    EXPECT_LT(acrossY / 320, 3 * inside / 51 + 4);
+    auto inside = [](TBitmap& mask, Box r) {
+        int in = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) in += At(mask, x, y) == 0;
+        return in >= r.w * r.h * 95 / 100;
+    };
+    struct Form {
+        const char* prefix;
+        std::vector<Box> lit;     // a lit look at the object's own place in the active sheet
+        std::vector<Box> pressed; // a pressed look one band further down
+        int band;
+    };
+    namespace o = layout::ofp;
+    namespace p = layout::player;
+    namespace s = layout::scan;
+    std::vector<Box> playerLit = {p::kTitle, p::kMinimize, p::kClose, p::kSwitches[0], p::kSwitches[1]};
+    std::vector<Box> playerPressed = {p::kMinimize, p::kClose};
+    for (Box b : p::kButtons) playerLit.push_back(b), playerPressed.push_back(b);
+    for (int i = 0; i < 8; ++i) playerLit.push_back(p::kBar(i));
+    const Form forms[] = {{"ofp-", {o::kPlayer, o::kScan, o::kAbout, o::kHelp, o::kLogo, o::kClose}, {}, 0},
+                          {"player-", playerLit, playerPressed, p::kBand},
+                          {"scan-", {s::kTitle, s::kMinimize, s::kClose}, {}, 0}};
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.prefix);
+        auto picture = Load(std::string(f.prefix) + "picture"), active = Load(std::string(f.prefix) + "active");
+        auto mask = Load(std::string(f.prefix) + "mask");
+        for (Box b : f.lit) {
+            EXPECT_TRUE(inside(*mask, b)) << b.x << "," << b.y;
+            EXPECT_GT(differs(*picture, b, *active, b), b.w * b.h / 8) << b.x << "," << b.y;
+        }
+        for (Box b : f.pressed) EXPECT_GT(differs(*picture, b, *active, b.Down(f.band)), b.w * b.h / 8) << b.x << "," << b.y;
+    }
+    // The scanning window's pressed keys lie where its sheet says.
+    auto scanPicture = Load("scan-picture"), scanActive = Load("scan-active");
+    EXPECT_GT(differs(*scanPicture, s::kClose, *scanActive, s::kCloseDown), s::kClose.w * s::kClose.h / 8);
+    EXPECT_GT(differs(*scanPicture, s::kMinimize, *scanActive, s::kMinimizeDown), s::kMinimize.w * s::kMinimize.h / 8);
+    // The player's labels, note frames and thumbs are copied as whole cells, so their grounds are
+    // those of the picture beneath: the display's for glyphs and frames, the body's for thumbs.
+    auto player = Load("player-picture"), sheet = Load("player-active"), fonts = Load("player-fonts");
+    const TColor lcd = At(*player, p::kTime.x, p::kTime.y);
+    EXPECT_EQ(At(*fonts, 0, 0), lcd);
+    EXPECT_EQ(At(*fonts, fonts->Width() - 1, fonts->Height() - 1), lcd);
+    EXPECT_EQ(At(*sheet, p::kAnimationStrip.x, p::kAnimationStrip.y), lcd);
+    EXPECT_GT(differs(*sheet, {p::kAnimationStrip.x, p::kAnimationStrip.y, 18, 18}, *sheet, {p::kAnimationStrip.x + 18, p::kAnimationStrip.y, 18, 18}), 20);
+    for (Box t : {p::kThumb, p::kThumbPressed}) EXPECT_EQ(At(*sheet, t.x, t.y), At(*player, p::kTrackStart - 6, p::kVolumeY - 9));
+    EXPECT_EQ(fonts->Width(), 10 * p::kCellWidth);
+    EXPECT_EQ(fonts->Height(), 2 * p::kCellHeight);
+}
+
+// Across the seams of a tiled wallpaper neighbours differ no more than they do inside it.
+TEST(DemoArt, WallpapersTileWithoutASeam) {
+    for (const char* name : {"launcher-marble", "oldversion-wallpaper-1", "oldversion-wallpaper-2", "oldversion-wallpaper-3",
+                             "oldversion-wallpaper-4", "grids-wallpaper", "boxs-wallpaper", "btns-wallpaper"}) {
+        SCOPED_TRACE(name);
+        auto m = Load(name);
+        const int w = m->Width(), h = m->Height();
+        auto diff = [&](int x0, int y0, int x1, int y1) {
+            const TColor a = At(*m, x0, y0), b = At(*m, x1, y1);
+            return std::abs(int(a & 255) - int(b & 255)) + std::abs(int(a >> 8 & 255) - int(b >> 8 & 255)) +
+                   std::abs(int(a >> 16 & 255) - int(b >> 16 & 255));
+        };
+        double insideX = 0, insideY = 0, acrossX = 0, acrossY = 0;
+        for (int y = 0; y < h; ++y) insideX += diff(w / 2 - 1, y, w / 2, y), acrossX += diff(w - 1, y, 0, y);
+        for (int x = 0; x < w; ++x) insideY += diff(x, h / 2 - 1, x, h / 2), acrossY += diff(x, h - 1, x, 0);
+        EXPECT_LT(acrossX / h, 3 * insideX / h + 4);
+        EXPECT_LT(acrossY / w, 3 * insideY / w + 4);
+    }
 }
 
 TEST(DemoArt, MasksArePureBlackAndWhite) {
@@ -170,7 +313,7 @@ TEST(DemoArt, MasksArePureBlackAndWhite) {
         for (int k = 1; k <= 7; ++k) buttons.push_back("kinds-" + std::to_string(size) + "-" + std::to_string(k));
     for (int k = 1; k <= 6; ++k) buttons.push_back("kinds-text-" + std::to_string(k));
     std::vector<std::string> windows = {"region-mask-title", "region-mask-cloud", "region-mask-porthole", "oldversion-mask",
-                                        "amain-mask", "btns-mask"};
+                                        "amain-mask", "btns-mask", "ofp-mask", "player-mask", "scan-mask"};
     for (const auto* list : {&windows, &buttons})
         for (const std::string& name : *list) {
             SCOPED_TRACE(name);

@@ -37,6 +37,7 @@ void AddSoundArt(ArtList& list);
 void AddMaskArt(ArtList& list);
 void AddObjectsFormArt(ArtList& list);
 void AddControlArt(ArtList& list);
+void AddPictureArt(ArtList& list);
 
 const ArtList& Catalogue();
 const Art* FindArt(const std::string& name);

@@ -26,6 +26,7 @@ const ArtList& Catalogue() {
         AddMaskArt(l);
         AddObjectsFormArt(l);
         AddControlArt(l);
+        AddPictureArt(l);
         return l;
     }();
     return list;

@@ -83,6 +83,19 @@ Shape SymbolShape(Symbol s, float cx, float cy, float k) {
         };
         return Union(frame(cx - k, cy - k + 2.5f, cx + k - 2.5f, cy + k), Subtract(frame(cx - k + 2.5f, cy - k, cx + k, cy + k - 2.5f), RoundRect(cx - k, cy - k + 2.5f, cx + k - 2.5f, cy + k, 0)));
     }
+    case Symbol::Play: return Polygon({cx - k * 0.7f, cy - k, cx + k, cy, cx - k * 0.7f, cy + k});
+    case Symbol::Pause: return Union(RoundRect(cx - k * 0.8f, cy - k, cx - k * 0.2f, cy + k, 0.6f), RoundRect(cx + k * 0.2f, cy - k, cx + k * 0.8f, cy + k, 0.6f));
+    case Symbol::Stop: return RoundRect(cx - k * 0.85f, cy - k * 0.85f, cx + k * 0.85f, cy + k * 0.85f, 1);
+    case Symbol::Previous:
+        return Union(RoundRect(cx - k, cy - k * 0.8f, cx - k * 0.72f, cy + k * 0.8f, 0.3f),
+                     Union(Polygon({cx - k * 0.72f, cy, cx + k * 0.1f, cy - k * 0.8f, cx + k * 0.1f, cy + k * 0.8f}),
+                           Polygon({cx + k * 0.1f, cy, cx + k, cy - k * 0.8f, cx + k, cy + k * 0.8f})));
+    case Symbol::Next:
+        return Union(RoundRect(cx + k * 0.72f, cy - k * 0.8f, cx + k, cy + k * 0.8f, 0.3f),
+                     Union(Polygon({cx + k * 0.72f, cy, cx - k * 0.1f, cy - k * 0.8f, cx - k * 0.1f, cy + k * 0.8f}),
+                           Polygon({cx - k * 0.1f, cy, cx - k, cy - k * 0.8f, cx - k, cy + k * 0.8f})));
+    case Symbol::Eject:
+        return Union(Polygon({cx, cy - k, cx + k, cy + k * 0.25f, cx - k, cy + k * 0.25f}), RoundRect(cx - k, cy + k * 0.5f, cx + k, cy + k, 0.4f));
     }
     return Circle(cx, cy, 0);
 }

@@ -13,6 +13,7 @@ void StarIcon(Picture& p, float x, float y);
 void GearIcon(Picture& p, float x, float y);
 void HeartIcon(Picture& p, float x, float y);
 
-// The caption-button symbols (close, minimise, restore, maximise) centred on (cx, cy).
-enum class Symbol { Close, Minimise, Restore, Maximise };
+// The caption-button and media-transport symbols centred on (cx, cy), `size` from the centre
+// to the edge of the symbol.
+enum class Symbol { Close, Minimise, Restore, Maximise, Play, Pause, Stop, Previous, Next, Eject };
 Shape SymbolShape(Symbol s, float cx, float cy, float size);

@@ -2,20 +2,12 @@
 // the shaped buttons (anything but white is shape, with a white margin of at least two pixels
 // for the bevel drawn round it). Outlines are decided by 4 x 4 supersampling, so they are smooth.
 #include "Art.h"
-#include "Palette.h"
+#include "Keys.h"
 #include "Noise.h"
 
 #include <cmath>
 
 namespace {
-
-Picture Mask(int w, int h, const Shape& shape) {
-    Picture p(w, h, kWhite);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (Inside(shape, x, y)) p.At(x, y) = kBlack;
-    return p;
-}
 
 Shape Bubble(float w, float h) { // a body with a round title tab on its top left
     return Union(RoundRect(0, 22, w, h, 26), RoundRect(10, 0, w * 0.62f, 60, 22));
@@ -91,7 +83,7 @@ Picture PortholeSkin() {
 void AddMaskArt(ArtList& l) {
     auto window = [&l](std::string name, std::string form, std::string component, std::string about, int w, int h, Shape (*shape)(float, float)) {
         l.push_back(PictureArt(std::move(name), std::move(form), std::move(component), std::move(about), 1,
-                               [=] { return Mask(w, h, shape(float(w), float(h))); }, {kBlack, kWhite}));
+                               [=] { return WindowMask(w, h, shape(float(w), float(h))); }, {kBlack, kWhite}));
     };
     window("region-mask-title", "TfexRegion", "Mask1.Picture", "body with a round title tab", 340, 244, Bubble);
     window("region-mask-cloud", "TfexRegion", "Mask2.Picture", "a cloud of three lobes", 340, 244, Cloud);
@@ -104,13 +96,13 @@ void AddMaskArt(ArtList& l) {
         for (int k = 0; k < 7; ++k)
             l.push_back(PictureArt("kinds-" + std::to_string(size) + "-" + std::to_string(k + 1), "TfrmKinds",
                                    "region speed button Mask", std::string(kStockNames[k]) + " button shape", 1,
-                                   [=] { return Mask(size, size, Stock(k, float(size))); }, {kBlack, kWhite}));
+                                   [=] { return WindowMask(size, size, Stock(k, float(size))); }, {kBlack, kWhite}));
     for (int k = 0; k < 6; ++k)
         l.push_back(PictureArt("kinds-text-" + std::to_string(k + 1), "TfrmKinds", "region speed button Mask",
                                std::string(kWideNames[k]) + " shape for a captioned button", 1,
-                               [=] { return Mask(90, 27, Wide(k)); }, {kBlack, kWhite}));
+                               [=] { return WindowMask(90, 27, Wide(k)); }, {kBlack, kWhite}));
     l.push_back(PictureArt("kinds-any", "TfrmKinds", "\"Any Region\" button Mask", "a free cloud shape", 1,
-                           [] { return Mask(96, 60, Grow(Cloud(92, 56), -2.5f)); }, {kBlack, kWhite}));
+                           [] { return WindowMask(96, 60, Grow(Cloud(92, 56), -2.5f)); }, {kBlack, kWhite}));
     l.push_back(PictureArt("close-round", "TfrmKinds, TfrmOldVersion", "\"Close\" region speed button Mask", "a round button", 1,
-                           [] { return Mask(25, 25, Stock(0, 25)); }, {kBlack, kWhite}));
+                           [] { return WindowMask(25, 25, Stock(0, 25)); }, {kBlack, kWhite}));
 }
