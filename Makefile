@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test deps build asan fuzz bench format clean art
+.PHONY: demo test deps build asan fuzz bench format clean gallery art
 
 deps:
 	@bash tools/install-deps.sh
@@ -34,6 +34,10 @@ asan:
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
+
+# Renders docs/gallery/<module>.vxform to docs/gallery/<module>.png.
+gallery: build
+	@bash tests/galleries.sh $(BUILD)/tools/vxshot docs/gallery docs/gallery
 
 bench: build
 	@for b in $(BUILD)/bench/vx_bench_*; do $$b; done

@@ -42,17 +42,13 @@ TEffectBmp::TEffectBmp(int width, int height) {
     if (FSize == 0) return;
 
     void* bits = nullptr;
-    FHandle = CreateDIBSection(nullptr, &FInfo, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!FHandle || !bits) {
-        if (FHandle) DeleteObject(FHandle);
+    FHandle.reset(CreateDIBSection(nullptr, &FInfo, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!FHandle || !bits)
         throw EOutOfResources("Cannot create an effect bitmap of " + SizeText(width, height) + " pixels");
-    }
     FBits = static_cast<BYTE*>(bits);
 }
 
-TEffectBmp::~TEffectBmp() {
-    if (FHandle) DeleteObject(FHandle);
-}
+TEffectBmp::~TEffectBmp() = default;
 
 std::unique_ptr<TEffectBmp> TEffectBmp::CreateFromHandle(HBITMAP source) {
     const BITMAP bm = DescribeBitmap(source);

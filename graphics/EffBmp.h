@@ -13,6 +13,7 @@
 #include "host/Object.h"
 #include "host/TypeInfo.h"
 #include "platform/Gdi.h"
+#include "platform/GdiGuards.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     static std::unique_ptr<TEffectBmp> CreateCopy(const TEffectBmp& source);
     ~TEffectBmp() override;
 
-    HBITMAP Handle() const { return FHandle; }
+    HBITMAP Handle() const { return FHandle.get(); }
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
     int Size() const { return FSize; }
@@ -110,7 +111,7 @@ private:
     }
     void CheckRowBuffer(int y, std::size_t bytes) const;
 
-    HBITMAP FHandle = nullptr;
+    UniqueGdi<HBITMAP> FHandle;
     int FWidth = 0;
     int FHeight = 0;
     int FSize = 0;

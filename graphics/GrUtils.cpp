@@ -71,7 +71,8 @@ public:
         void* bits = nullptr;
         copy_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         if (!copy_ || !bits) throw EOutOfResources("Cannot read the pixels of the bitmap");
-        GetDIBits(dc_.get(), bitmap, 0, UINT(bm.bmHeight), bits, &info, DIB_RGB_COLORS);
+        if (GetDIBits(dc_.get(), bitmap, 0, UINT(bm.bmHeight), bits, &info, DIB_RGB_COLORS) != bm.bmHeight)
+            throw EInvalidGraphic("Cannot read the pixels of the bitmap");
         selected_.emplace(dc_.get(), copy_.get());
     }
     HDC DC() const { return dc_.get(); }

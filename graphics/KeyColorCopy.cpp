@@ -74,7 +74,9 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
-        GetDIBits(nullptr, bitmap, UINT(bm.bmHeight - first - count), UINT(count), copy_.get(), &info, DIB_RGB_COLORS);
+        if (GetDIBits(nullptr, bitmap, UINT(bm.bmHeight - first - count), UINT(count), copy_.get(), &info,
+                      DIB_RGB_COLORS) != count)
+            throw EInvalidGraphic("Cannot read the pixels of the bitmap");
         base_ = reinterpret_cast<const BYTE*>(copy_.get()) - std::ptrdiff_t(first) * stride_;
     }
     int Bytes() const { return bytes_; }

@@ -6,6 +6,7 @@
 //   handle is handed to a call only through get().
 // - UniqueDC: owns a DC from CreateCompatibleDC or CreateDCA and deletes it (DeleteDC).
 // - WindowDC: a window's DC from GetDC, given back with ReleaseDC.
+// - PaintDC: a window's paint DC from BeginPaint, ended with EndPaint.
 // - SavedDC: SaveDC now, RestoreDC to that very level at the end (dropping any state saved
 //   above it meanwhile).
 // - SelectedObject: selects a pen, brush, font or bitmap into a DC and selects back what it
@@ -48,6 +49,22 @@ public:
 
 private:
     HWND window_;
+    HDC dc_;
+};
+
+class PaintDC {
+public:
+    explicit PaintDC(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintDC() { EndPaint(window_, &paint_); }
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+
+    HDC get() const { return dc_; }
+    const PAINTSTRUCT& Paint() const { return paint_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
     HDC dc_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/GdiGuards.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -325,10 +326,9 @@ void TWinControl::PaintControls(HDC DC, TControl* First) {
 }
 
 void TWinControl::PaintHandler(TMessage& Message) {
-    PAINTSTRUCT ps{};
+    std::optional<PaintDC> paint;
     HDC dc = reinterpret_cast<HDC>(Message.WParam);
-    const bool own = !dc;
-    if (own) dc = BeginPaint(FHandle, &ps);
+    if (!dc) dc = paint.emplace(FHandle).get();
     // The window's own painting stays out from under its opaque windowless children.
     {
         const SavedDC saved(dc);
@@ -342,7 +342,6 @@ void TWinControl::PaintHandler(TMessage& Message) {
         if (clip != NULLREGION) PaintWindow(dc);
     }
     PaintControls(dc, nullptr);
-    if (own) EndPaint(FHandle, &ps);
 }
 
 void TWinControl::PaintTo(HDC DC, int X, int Y) {
