@@ -22,16 +22,7 @@ namespace {
 
 std::vector<std::string> gLog;
 
-class TTop : public TTestPopup {
-public:
-    using TTestPopup::TTestPopup;
-
-protected:
-    void Paint() override {
-        Canvas()->Brush()->SetColor(Color());
-        Canvas()->FillRect(ClientRect());
-    }
-};
+using TTop = TColorBlock<TTestPopup>;
 
 // A button that lays out and draws its glyph, and lets a test set its marks.
 template <class Base>

@@ -29,27 +29,8 @@ protected:
     }
 };
 
-// Fills itself with its colour.
-class TBlock : public TGraphicControl {
-public:
-    using TGraphicControl::TGraphicControl;
-
-protected:
-    void Paint() override {
-        Canvas()->Brush()->SetColor(Color());
-        Canvas()->FillRect(ClientRect());
-    }
-};
-class TWindowedBlock : public TCustomControl {
-public:
-    using TCustomControl::TCustomControl;
-
-protected:
-    void Paint() override {
-        Canvas()->Brush()->SetColor(Color());
-        Canvas()->FillRect(ClientRect());
-    }
-};
+using TBlock = TColorBlock<TGraphicControl>;
+using TWindowedBlock = TColorBlock<TCustomControl>;
 
 // Draws a white dot at (2, 2); with `mirror` it then mirrors the composed picture.
 template <class Base>
@@ -228,4 +209,37 @@ TEST_F(EffectBases, TheWindowedBaseIsNeverErased) {
     SetPixel(shot.dc_, 4, 4, kYellow);
     EXPECT_EQ(probe->Perform(WM_ERASEBKGND, WPARAM(shot.dc_), 0), 1);
     EXPECT_EQ(shot(4, 4), kYellow);
+}
+
+// The same cases on both roots: one implementation, so one behaviour.
+template <class Probe>
+class BothEffectBases : public EffectBases {};
+using TheTwoRoots = ::testing::Types<TGProbe, TCProbe>;
+TYPED_TEST_SUITE(BothEffectBases, TheTwoRoots);
+
+TYPED_TEST(BothEffectBases, ComposeRepaintFlickerFreeAndTakeEffectsAlike) {
+    auto* probe = this->Place(new TypeParam(nullptr), {40, 10, 80, 50}, clLime);
+    PumpMessages();
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        probe->SetTransparent(transparent);
+        PumpMessages();
+        const bool opaque = probe->ControlStyle().Contains(csOpaque);
+        probe->paints = 0;
+        FlickerFreeRepaint(probe);
+        EXPECT_GE(probe->paints, 1) << "repainted at once";
+        EXPECT_EQ(probe->ControlStyle().Contains(csOpaque), opaque) << "the style is as it was";
+
+        probe->paints = 0;
+        probe->SetTransparent(transparent);
+        PumpMessages();
+        EXPECT_EQ(probe->paints, 0) << "an unchanged value repaints nothing";
+
+        Shot shot(probe);
+        EXPECT_EQ(shot(30, 30), transparent ? kBlue : kLime);
+        EXPECT_EQ(shot(2, 2), kWhite);
+    }
+    probe->mirror = true;
+    Shot mirrored(probe);
+    EXPECT_EQ(mirrored(38, 2), kWhite) << "the effect step changed the composed picture";
 }
