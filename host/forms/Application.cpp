@@ -25,6 +25,7 @@ TApplication::~TApplication() { Shutdown(); }
 
 void TApplication::Initialize() {
     FTerminated = false;
+    FExitCode = 0;
     HookMouse();
 }
 
@@ -115,6 +116,7 @@ void TApplication::ProcessMessages() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             FTerminated = true;
+            FExitCode = int(msg.wParam);
             return;
         }
         Dispatch(msg);
@@ -126,6 +128,7 @@ void TApplication::HandleMessage() {
     MSG msg;
     if (!GetMessageA(&msg, nullptr, 0, 0)) {
         FTerminated = true;
+        FExitCode = int(msg.wParam);
         return;
     }
     Dispatch(msg);
