@@ -23,7 +23,7 @@ public:
     // `forever`); returns false when nothing could ever arrive.
     virtual bool Wait(DWORD deadline, bool forever) = 0;
     virtual SIZE ScreenSize() = 0;
-    virtual void SetCursor(CursorShape) {}
+    virtual void SetCursor(PointerShape) {}
     virtual void WarpCursor(POINT) {}
     // The screen's pixels inside `area` (screen coordinates), 32 bits per pixel, top-down.
     virtual Surface CaptureScreen(const RECT& area) = 0;

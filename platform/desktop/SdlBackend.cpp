@@ -30,18 +30,18 @@ void RequestStop(int signal) {
 
 SDL_Window* Native(HWND h) { return static_cast<SDL_Window*>(h->native); }
 
-SDL_SystemCursor SdlCursor(CursorShape s) {
+SDL_SystemCursor SdlCursor(PointerShape s) {
     switch (s) {
-    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
-    case CursorShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case CursorShape::No: return SDL_SYSTEM_CURSOR_NO;
-    case CursorShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    case PointerShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case PointerShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case PointerShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case PointerShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case PointerShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case PointerShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case PointerShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case PointerShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case PointerShape::No: return SDL_SYSTEM_CURSOR_NO;
+    case PointerShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
     default: return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
@@ -184,7 +184,7 @@ public:
         return {mode.w, mode.h};
     }
 
-    void SetCursor(CursorShape shape) override {
+    void SetCursor(PointerShape shape) override {
         SDL_Cursor*& c = cursors_[shape];
         if (!c) c = SDL_CreateSystemCursor(SdlCursor(shape));
         if (c) SDL_SetCursor(c);
@@ -290,7 +290,7 @@ private:
 
     std::map<Uint32, HWND> byId_;
     std::map<HWND, Known> state_;
-    std::map<CursorShape, SDL_Cursor*> cursors_;
+    std::map<PointerShape, SDL_Cursor*> cursors_;
     std::unique_ptr<StopSignals> signals_;
 };
 
