@@ -3,16 +3,22 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test deps build asan fuzz bench format clean gallery art
+.PHONY: demo test deps demo-deps build asan fuzz bench format clean gallery art
 
 deps:
-	@bash tools/install-deps.sh
+	@bash tools/install-deps.sh test
+
+demo-deps:
+	@bash tools/install-deps.sh demo
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DVX_TESTS=ON -DVX_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo alone: neither the tests nor their tools.
+demo: demo-deps
+	@cmake -S . -B $(BUILD) -G Ninja -DVX_TESTS=OFF -DVX_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vxdemo vxshot
 	@bash tools/run-demo.sh $(BUILD)
 
 test: build

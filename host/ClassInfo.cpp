@@ -149,7 +149,7 @@ TValue CoerceValue(const TPropInfo& p, const TValue& v) {
             Invalid(p, std::to_string(i) + " is not a colour");
         return std::int64_t(std::int32_t(std::uint32_t(i)));  // $FF000010 names a system colour
     }
-    case TTypeKind::Bool:
+    case TTypeKind::Boolean:
         if (auto b = std::get_if<bool>(&v)) return *b;
         if (auto s = std::get_if<std::string>(&v)) {
             if (SameText(*s, "True")) return true;

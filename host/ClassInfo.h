@@ -22,7 +22,7 @@
 
 class TComponent;
 
-enum class TTypeKind : std::uint8_t { Integer, Bool, Enum, Set, String, Color, Float, Component, Class, Method };
+enum class TTypeKind : std::uint8_t { Integer, Boolean, Enum, Set, String, Color, Float, Component, Class, Method };
 
 inline bool operator==(const TMethodValue& a, const TMethodValue& b) {
     return a.name == b.name && a.function.has_value() == b.function.has_value();
@@ -133,7 +133,7 @@ struct Traits;
 
 template <>
 struct Traits<bool> {
-    static void Describe(TPropInfo& p) { p.kind = TTypeKind::Bool; p.typeName = "Boolean"; }
+    static void Describe(TPropInfo& p) { p.kind = TTypeKind::Boolean; p.typeName = "Boolean"; }
     static TValue To(bool v) { return v; }
     static bool From(const TValue& v) { return std::get<bool>(v); }
 };

@@ -4,6 +4,8 @@
 #include "User.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class Backend {
 public:
@@ -21,10 +23,17 @@ public:
     // `forever`); returns false when nothing could ever arrive.
     virtual bool Wait(DWORD deadline, bool forever) = 0;
     virtual SIZE ScreenSize() = 0;
-    virtual void SetCursor(CursorShape) {}
+    virtual void SetCursor(PointerShape) {}
     virtual void WarpCursor(POINT) {}
     // The screen's pixels inside `area` (screen coordinates), 32 bits per pixel, top-down.
     virtual Surface CaptureScreen(const RECT& area) = 0;
+    // The clipboard's text (Windows-1252), nullopt when it holds none. A desktop shares it with
+    // other programs; this default keeps it in the process, as a headless screen does.
+    virtual void SetClipboardText(std::optional<std::string> text) { clipboard_ = std::move(text); }
+    virtual std::optional<std::string> ClipboardText() { return clipboard_; }
+
+private:
+    std::optional<std::string> clipboard_;
 };
 
 // The back end in use; a headless one until another is installed.

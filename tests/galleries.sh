@@ -5,7 +5,7 @@
 set -euo pipefail
 vxshot=$1 galleries=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
-expand=$here/../host/cmake/ExpandArtReferences.cmake
+expand=$here/../cmake/ExpandArtReferences.cmake
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"

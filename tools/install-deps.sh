@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need, only those missing.
+# Installs the Debian packages that are missing, only those: `install-deps.sh demo` what building
+# and running vxdemo needs; `install-deps.sh test` (the default) that and the test tools too.
 set -euo pipefail
+what=${1:-test}
 packages=(
-  cmake ninja-build g++ clang pkg-config ccache
-  libgtest-dev libgmock-dev libbenchmark-dev libhwy-dev libpixman-1-dev
+  cmake ninja-build g++ pkg-config ccache libhwy-dev
   libfreetype-dev libfontconfig-dev libpng-dev libsdl2-dev libx11-dev libxext-dev
   fonts-liberation fonts-dejavu-core
-  xvfb openbox xdotool imagemagick
 )
+if [ "$what" = test ]; then
+  packages+=(clang libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb openbox xdotool imagemagick)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -101,7 +101,11 @@ protected:
     void CreateChildHandles();
     virtual void KeyDown(WORD& Key, TShiftState Shift);
     virtual void KeyUp(WORD& Key, TShiftState Shift);
+// Xlib's KeyPress event macro must not rename this method in a program that includes it first.
+#pragma push_macro("KeyPress")
+#undef KeyPress
     virtual void KeyPress(char& Key);
+#pragma pop_macro("KeyPress")
     virtual void DoEnter();
     virtual void DoExit();
     virtual void AlignControls(TControl* AControl, RECT& Rect);

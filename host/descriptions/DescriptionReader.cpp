@@ -140,7 +140,7 @@ private:
             else if (v.kind == Kind::Ident && prop.idents) value = v.text;
             else Expected(p, prop.kind == TTypeKind::Color ? "a colour" : "an integer");
             break;
-        case TTypeKind::Bool:
+        case TTypeKind::Boolean:
             if (v.kind != Kind::Ident) Expected(p, "True or False");
             value = v.text;
             break;

@@ -117,7 +117,7 @@ private:
             d = ident ? TDescValue::Of(Kind::Ident, ident) : TDescValue::Integer(i, prop.kind == TTypeKind::Color);
             return true;
         }
-        case TTypeKind::Bool: d = TDescValue::Of(Kind::Ident, std::get<bool>(v) ? "True" : "False"); return true;
+        case TTypeKind::Boolean: d = TDescValue::Of(Kind::Ident, std::get<bool>(v) ? "True" : "False"); return true;
         case TTypeKind::Enum:
             d = TDescValue::Of(Kind::Ident, prop.enumInfo->Name(int(std::get<std::int64_t>(v))));
             return true;

@@ -22,6 +22,7 @@ TApplication::~TApplication() { Shutdown(); }
 
 void TApplication::Initialize() {
     FTerminated = false;
+    FExitCode = 0;
     HookMouse();
 }
 
@@ -111,6 +112,7 @@ void TApplication::ProcessMessages() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             FTerminated = true;
+            FExitCode = int(msg.wParam);
             return;
         }
         Dispatch(msg);
@@ -122,6 +124,7 @@ void TApplication::HandleMessage() {
     MSG msg;
     if (!GetMessageA(&msg, nullptr, 0, 0)) {
         FTerminated = true;
+        FExitCode = int(msg.wParam);
         return;
     }
     Dispatch(msg);

@@ -62,6 +62,9 @@ class TApplication : public TComponent {
     void HandleMessage();
     void Terminate();
     bool Terminated() const { return FTerminated; }
+    // What the program should return: the code of the WM_QUIT that ended the loop (128 + the
+    // signal's number when SIGINT or SIGTERM ended it on the desktop), else 0.
+    int ExitCode() const { return FExitCode; }
     // Frees the forms and components the application owns, the last made first, each form
     // hearing OnDestroy first; the end of a program does this.
     void Shutdown();
@@ -123,6 +126,7 @@ private:
 
     std::string FTitle;
     TCustomForm* FMainForm = nullptr;
+    int FExitCode = 0;
     bool FTerminated = false, FActive = false, FMinimized = false, FRunning = false, FHooked = false;
     std::vector<HWND> FMinimizedWindows;
     HWND FActiveBeforeMinimize = nullptr;

@@ -89,6 +89,7 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::LoadFromDescription() {
+    FReadingDescription = true;
     if (!ReadRegisteredDescription(this) && &ClassType() != &TForm::StaticClass() &&
         &ClassType() != &TCustomForm::StaticClass())
         throw EResNotFound("No window description is registered for " + ClassName());
@@ -96,6 +97,7 @@ void TCustomForm::LoadFromDescription() {
 }
 
 void TCustomForm::LoadFromDescriptionText(std::string_view Text, const std::string& SourceName) {
+    FReadingDescription = true;
     ReadDescriptionText(Text, SourceName, this);
     DoCreate();
 }
@@ -112,7 +114,7 @@ TCustomForm* NewForm(const TClassInfo& FormClass, TComponent* Owner) {
 }
 
 void TCustomForm::DoCreate() {
-    FCreated = true;
+    FReadingDescription = false;
     if (FOnCreate) FOnCreate(this);
     if (Visible()) ShowingChanged();
 }
@@ -242,7 +244,7 @@ void TCustomForm::PlaceOnFirstShow() {
 
 void TCustomForm::ShowingChanged() {
     // While the description is read the flag alone changes; the form shows once it is created.
-    if (!FCreated || ComponentState().Contains(csDestroying)) return;
+    if (FReadingDescription || ComponentState().Contains(csDestroying)) return;
     if (Visible()) {
         PlaceOnFirstShow();
         HWND h = Handle();
@@ -383,11 +385,12 @@ void TCustomForm::Activated() {
     FActive = true;
     Screen->SetActiveForm(this);
     if (Application) Application->FormActivated(this);
-    // The focus goes to the active control, or stays with the form.
+    // The focus goes to the active control, else to the first tab stop, else to the form.
     if (FActiveControl && ContainsControl(FActiveControl) && FActiveControl->CanFocus()) {
         FActiveControl->SetFocus();
     } else if (GetAncestorRoot(GetFocus()) != Handle()) {
-        ::SetFocus(Handle());
+        if (TWinControl* first = FindNextControl(nullptr, true, true, false)) first->SetFocus();
+        else ::SetFocus(Handle());
     }
     Activate();
 }

@@ -124,7 +124,7 @@ private:
     TWindowState FWindowState = wsNormal;
     TWinControl* FActiveControl = nullptr;
     TModalResult FModalResult = mrNone;
-    bool FActive = false, FModal = false, FPlaced = false, FCreated = false, FDestroyFired = false;
+    bool FActive = false, FModal = false, FPlaced = false, FReadingDescription = false, FDestroyFired = false;
     bool FFreeAfterModal = false;
     TNotifyEvent FOnActivate, FOnDeactivate, FOnCreate, FOnDestroy, FOnShow, FOnHide, FOnPaint, FOnResize;
     TCloseEvent FOnClose;

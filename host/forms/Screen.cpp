@@ -23,20 +23,20 @@ POINT TScreen::CursorPos() const {
 
 void TScreen::SetCursorPos(POINT Value) { ::SetCursorPos(Value.x, Value.y); }
 
-CursorShape CursorToShape(TCursor Cursor) {
+PointerShape CursorToShape(TCursor Cursor) {
     switch (Cursor) {
-    case crCross: return CursorShape::Cross;
-    case crIBeam: return CursorShape::IBeam;
-    case crSizeNESW: return CursorShape::SizeNESW;
-    case crSizeNS: case crVSplit: return CursorShape::SizeNS;
-    case crSizeNWSE: return CursorShape::SizeNWSE;
-    case crSizeWE: case crHSplit: return CursorShape::SizeWE;
-    case crUpArrow: return CursorShape::UpArrow;
-    case crHourGlass: return CursorShape::Wait;
-    case crNo: case crNoDrop: return CursorShape::No;
-    case crHandPoint: return CursorShape::Hand;
-    case crSizeAll: return CursorShape::SizeAll;
-    default: return CursorShape::Arrow;
+    case crCross: return PointerShape::Cross;
+    case crIBeam: return PointerShape::IBeam;
+    case crSizeNESW: return PointerShape::SizeNESW;
+    case crSizeNS: case crVSplit: return PointerShape::SizeNS;
+    case crSizeNWSE: return PointerShape::SizeNWSE;
+    case crSizeWE: case crHSplit: return PointerShape::SizeWE;
+    case crUpArrow: return PointerShape::UpArrow;
+    case crHourGlass: return PointerShape::Wait;
+    case crNo: case crNoDrop: return PointerShape::No;
+    case crHandPoint: return PointerShape::Hand;
+    case crSizeAll: return PointerShape::SizeAll;
+    default: return PointerShape::Arrow;
     }
 }
 

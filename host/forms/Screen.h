@@ -49,4 +49,4 @@ TWinControl* FindControl(HWND Handle);
 // of its own counts as its nearest parent's).
 TWinControl* FindVCLWindow(POINT ScreenPos);
 // The platform's pointer shape for a cursor value.
-CursorShape CursorToShape(TCursor Cursor);
+PointerShape CursorToShape(TCursor Cursor);

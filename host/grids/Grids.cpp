@@ -691,8 +691,8 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
                              g.Cols.SizingLine(X, kSizingTolerance) >= 0;
         const bool rowLine = !colLine && FOptions.Contains(goRowSizing) && X < g.Cols.FixedExtent() &&
                              g.Rows.SizingLine(Y, kSizingTolerance) >= 0;
-        if (colLine) SetCursorShape(CursorShape::SizeWE);
-        else if (rowLine) SetCursorShape(CursorShape::SizeNS);
+        if (colLine) SetCursorShape(PointerShape::SizeWE);
+        else if (rowLine) SetCursorShape(PointerShape::SizeNS);
         break;
     }
     }

@@ -1,19 +1,15 @@
-// The clipboard of the program: text that cut, copy and paste move between its controls. It
-// lives in the process only; nothing is exchanged with other programs.
+// The clipboard that cut, copy and paste use: on the desktop it is shared with other programs;
+// on the headless screen it lives in the process.
 #pragma once
 #include <string>
 
 class TClipboard {
 public:
-    bool HasText() const { return FHasText; }
+    bool HasText() const;
     // Empty when the clipboard holds no text.
-    const std::string& AsText() const { return FText; }
-    void SetAsText(const std::string& Value) { FText = Value, FHasText = true; }
-    void Clear() { FText.clear(), FHasText = false; }
-
-private:
-    std::string FText;
-    bool FHasText = false;
+    std::string AsText() const;
+    void SetAsText(const std::string& Value);
+    void Clear();
 };
 
 TClipboard& Clipboard();

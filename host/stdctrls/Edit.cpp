@@ -560,7 +560,9 @@ void TCustomEdit::WndProc(TMessage& Message) {
         if (FModel.HasSelection() && !FPasswordChar) Clipboard().SetAsText(SelText());
         return;
     case WM_PASTE:
-        if (!FReadOnly && Clipboard().HasText()) InsertText(Clipboard().AsText());
+        // One look at the clipboard: on the desktop each asks the program that holds it.
+        if (!FReadOnly)
+            if (const std::string text = Clipboard().AsText(); !text.empty()) InsertText(text);
         return;
     case WM_CLEAR:
         if (!FReadOnly && FModel.HasSelection()) DeleteKey(true);

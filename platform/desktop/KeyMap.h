@@ -10,3 +10,5 @@ int VirtualKey(SDL_Keycode key);
 int ControlChar(SDL_Keycode key, Uint16 mod);
 // UTF-8 text as Windows-1252 bytes; characters outside it become '?'.
 std::string Latin1(const char* utf8);
+// Windows-1252 bytes as UTF-8 text: the inverse of Latin1 for the characters it keeps.
+std::string Utf8(const std::string& latin1);

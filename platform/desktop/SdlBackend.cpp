@@ -2,11 +2,15 @@
 #include "../headless/HeadlessBackend.h"
 #include "../user/State.h"
 #include "KeyMap.h"
+#include "StopSignals.h"
 #include "X11Shape.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -14,20 +18,30 @@
 
 namespace {
 
+// The stop signal that the watcher thread handed over, until the event loop takes it.
+std::atomic<int> gStopSignal{0};
+
+void RequestStop(int signal) {
+    gStopSignal = signal;
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e); // thread-safe, and wakes the loop waiting for events
+}
+
 SDL_Window* Native(HWND h) { return static_cast<SDL_Window*>(h->native); }
 
-SDL_SystemCursor SdlCursor(CursorShape s) {
+SDL_SystemCursor SdlCursor(PointerShape s) {
     switch (s) {
-    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
-    case CursorShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case CursorShape::No: return SDL_SYSTEM_CURSOR_NO;
-    case CursorShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    case PointerShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case PointerShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case PointerShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case PointerShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case PointerShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case PointerShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case PointerShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case PointerShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case PointerShape::No: return SDL_SYSTEM_CURSOR_NO;
+    case PointerShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
     default: return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
@@ -59,6 +73,7 @@ bool Framed(HWND h) { return (h->style & WS_CAPTION) == WS_CAPTION; }
 
 class SdlBackend : public Backend {
 public:
+    explicit SdlBackend(std::unique_ptr<StopSignals> signals) : signals_(std::move(signals)) {}
     ~SdlBackend() override {
         for (auto& [shape, cursor] : cursors_) SDL_FreeCursor(cursor);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -169,13 +184,25 @@ public:
         return {mode.w, mode.h};
     }
 
-    void SetCursor(CursorShape shape) override {
+    void SetCursor(PointerShape shape) override {
         SDL_Cursor*& c = cursors_[shape];
         if (!c) c = SDL_CreateSystemCursor(SdlCursor(shape));
         if (c) SDL_SetCursor(c);
     }
 
     void WarpCursor(POINT p) override { SDL_WarpMouseGlobal(p.x, p.y); }
+
+    void SetClipboardText(std::optional<std::string> text) override {
+        SDL_SetClipboardText(text ? Utf8(*text).c_str() : "");
+    }
+
+    std::optional<std::string> ClipboardText() override {
+        if (!SDL_HasClipboardText()) return std::nullopt;
+        char* utf8 = SDL_GetClipboardText();
+        std::string text = Latin1(utf8);
+        SDL_free(utf8);
+        return text;
+    }
 
     Surface CaptureScreen(const RECT& area) override {
         Surface s;
@@ -236,6 +263,10 @@ private:
             for (unsigned char c : Latin1(e.text.text)) InjectChar(c);
             break;
         case SDL_WINDOWEVENT: HandleWindow(e.window); break;
+        case SDL_QUIT:
+            // Only a stop signal ends the program here; closing windows goes through WM_CLOSE.
+            if (const int signal = gStopSignal.exchange(0)) PostQuitMessage(128 + signal);
+            break;
         default: break;
         }
     }
@@ -259,27 +290,53 @@ private:
 
     std::map<Uint32, HWND> byId_;
     std::map<HWND, Known> state_;
-    std::map<CursorShape, SDL_Cursor*> cursors_;
+    std::map<PointerShape, SDL_Cursor*> cursors_;
+    std::unique_ptr<StopSignals> signals_;
 };
 
 } // namespace
 
 std::unique_ptr<Backend> CreateDesktopBackend() {
+    // Before SDL starts any thread, so that every thread leaves the signals to the watcher.
+    auto signals = std::make_unique<StopSignals>(&RequestStop);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    TolerateVanishedWindows();
+    // Windows on the desktop that the environment names, or nothing: never SDL's offscreen or
+    // dummy screens, which show nothing. The environment's SDL_VIDEODRIVER still wins.
+    const char* x11 = std::getenv("DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && *x11 ? "x11" : "wayland");
+    // Our pictures are composed in memory; the software framebuffer shows them without loading
+    // OpenGL. The environment's SDL_FRAMEBUFFER_ACCELERATION still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    return std::make_unique<SdlBackend>();
+    return std::make_unique<SdlBackend>(std::move(signals));
 }
 
-const char* SelectBackend(const char* choice) {
+BackendChoice SelectBackend(const char* choice) {
     const std::string_view want = choice ? choice : "";
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (want != "headless" && (want == "desktop" || display)) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string where = x11 && *x11 ? x11 : wayland && *wayland ? wayland : "";
+    BackendChoice result;
+    if (want == "headless") {
+        // Asked for: nothing to report.
+    } else if (!where.empty()) {
         if (auto backend = CreateDesktopBackend()) {
             InstallBackend(std::move(backend));
-            return "desktop";
+            result.desktop = true;
+            return result;
         }
+        result.problem = "cannot open the display '" + where + "'";
+    } else if (x11 || wayland) {
+        result.problem = "the display variable is set but empty";
+    } else if (want == "desktop") {
+        result.problem = "no display is set";
     }
+    // A program that asked for the desktop says itself what it does without one.
+    if (!result.problem.empty() && want != "desktop")
+        std::fprintf(stderr, "%s: %s; running without windows\n", program_invocation_short_name, result.problem.c_str());
     Headless();
-    return "headless";
+    return result;
 }

@@ -31,6 +31,20 @@ void ShapeNativeWindow(SDL_Window* window, bool shaped, const RECT* rects, std::
     XFlush(dpy);
 }
 
+namespace {
+XErrorHandler gXlibHandler = nullptr;
+
+int TolerantHandler(Display* dpy, XErrorEvent* e) {
+    if (e->error_code == BadWindow) return 0;
+    return gXlibHandler ? gXlibHandler(dpy, e) : 0;
+}
+} // namespace
+
+void TolerateVanishedWindows() {
+    XErrorHandler previous = XSetErrorHandler(&TolerantHandler);
+    if (previous != &TolerantHandler) gXlibHandler = previous;
+}
+
 bool CaptureX11Screen(const RECT& area, Surface& out) {
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) return false;

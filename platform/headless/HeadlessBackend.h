@@ -14,10 +14,10 @@ public:
     DWORD Now() override { return now_; }
     bool Wait(DWORD deadline, bool forever) override;
     SIZE ScreenSize() override { return screen_; }
-    void SetCursor(CursorShape shape) override { cursor_ = shape; }
+    void SetCursor(PointerShape shape) override { cursor_ = shape; }
     Surface CaptureScreen(const RECT& area) override;
 
-    CursorShape Cursor() const { return cursor_; }
+    PointerShape Cursor() const { return cursor_; }
     int Presents() const { return presents_; }
     // Moves the clock forward to `ms` later, stopping at every timer due on the way and
     // dispatching what is waiting there, so each timer fires as often as it would in real time.
@@ -26,7 +26,7 @@ public:
 private:
     SIZE screen_;
     DWORD now_ = 0;
-    CursorShape cursor_ = CursorShape::Arrow;
+    PointerShape cursor_ = PointerShape::Arrow;
     int presents_ = 0;
 };
 

@@ -235,6 +235,6 @@ BOOL SetCursorPos(int x, int y) {
     return TRUE;
 }
 
-void SetCursorShape(CursorShape shape) { CurrentBackend().SetCursor(shape); }
+void SetCursorShape(PointerShape shape) { CurrentBackend().SetCursor(shape); }
 
 short GetKeyState(int vk) { return vk > 0 && vk < 256 && (User().keys[vk] & 0x80) ? short(0x8000) : short(0); }

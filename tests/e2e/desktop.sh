@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # End to end on a real X server: Xvfb with openbox, vxdemo on it; xdotool finds the window
-# titled "Vexora-Demo", drags it by its top strip, clicks inside and closes it. Everything
-# started here is stopped on the way out.
+# titled "Vexora-Demo", drags it by its top strip, clicks inside and closes it; Ctrl+C and
+# SIGTERM end it; it never loads OpenGL; a display that cannot be opened ends it at once with
+# one line; the clipboard reaches another program. Everything started here is stopped on the
+# way out.
 set -uo pipefail
-demo=${1:?usage: desktop.sh path/to/vxdemo [path/to/shape-check]}
+demo=${1:?usage: desktop.sh path/to/vxdemo [path/to/shape-check [path/to/clipboard-check]]}
 shape_check=${2:-}
+clipboard_check=${3:-}
 for tool in Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -12,11 +15,30 @@ done
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
 trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+# Polls (every 0.1 s, at most $2 s) until process $1 has ended.
+ends_within() {
+  for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  ! kill -0 "$1" 2>/dev/null
+}
+free_display() {
+  local n=$1
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  echo "$n"
+}
 
-# A free display number.
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
+# No server behind DISPLAY, or DISPLAY empty: one line and code 2 within 2 s, never a hidden run.
+for display in ":$(free_display 190)" ""; do
+  start=$(date +%s%N)
+  message=$(DISPLAY="$display" SDL_AUDIODRIVER=dummy timeout 2 "$demo" 2>&1 >/dev/null)
+  status=$?
+  ms=$((($(date +%s%N) - start) / 1000000))
+  [ "$status" -eq 2 ] || fail "DISPLAY='$display': exit code $status after $ms ms (want 2)"
+  [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "DISPLAY='$display': not one line: $message"
+  echo "DISPLAY='$display': $message ($ms ms)"
+done
+
+export DISPLAY=":$(free_display 90)"
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -24,13 +46,18 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
-SDL_AUDIODRIVER=dummy "$demo" &
-demo_pid=$!
-pids+=($demo_pid)
+# Starts vxdemo and waits for its window: sets demo_pid and win.
+start_demo() {
+  SDL_AUDIODRIVER=dummy "$demo" &
+  demo_pid=$!
+  pids+=($demo_pid)
+  win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vexora-Demo$' | head -1)
+  [ -n "$win" ] || fail "no window titled Vexora-Demo"
+}
 
-fail() { echo "FAIL: $*"; exit 1; }
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Vexora-Demo$' | head -1)
-[ -n "$win" ] || fail "no window titled Vexora-Demo"
+start_demo
+# The pictures reach the window through SDL's software framebuffer.
+if grep -qE '/lib(GL|EGL|GLX)[^/]*\.so' "/proc/$demo_pid/maps"; then fail "vxdemo loaded OpenGL"; fi
 
 geometry() { xdotool getwindowgeometry --shell "$win" | grep -E '^(X|Y)=' | tr '\n' ' '; }
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -61,8 +88,35 @@ if kill -0 "$demo_pid" 2>/dev/null; then fail "vxdemo did not close"; fi
 wait "$demo_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "vxdemo exited with $status"
+# Ctrl+C and SIGTERM end it cleanly: its main form closes, the code is 128 + the signal.
+for signal in INT:130 TERM:143; do
+  start_demo
+  kill -"${signal%%:*}" "$demo_pid"
+  ends_within "$demo_pid" 2 || fail "vxdemo still runs 2 s after SIG${signal%%:*}"
+  wait "$demo_pid"
+  status=$?
+  [ "$status" -eq "${signal##*:}" ] || fail "SIG${signal%%:*}: exit code $status (want ${signal##*:})"
+  echo "SIG${signal%%:*}: ended with $status"
+done
+
+# Text put on the clipboard by one program is read by another, euro sign included.
+if [ -n "$clipboard_check" ]; then
+  out=$(mktemp)
+  text=$'Vexora \x80 clipboard'
+  SDL_AUDIODRIVER=dummy "$clipboard_check" put "$text" >"$out" &
+  owner=$!
+  pids+=($owner)
+  for _ in $(seq 50); do grep -q ready "$out" && break; sleep 0.1; done
+  got=$(timeout 10 "$clipboard_check" get)
+  rm -f "$out"
+  [ "$got" = "$text" ] || fail "the clipboard gave '$got'"
+  kill -TERM "$owner"
+  ends_within "$owner" 2 || fail "the clipboard owner did not end on SIGTERM"
+  echo "clipboard: ok"
+fi
+
 # A shaped window is really shaped on the X server.
 if [ -n "$shape_check" ]; then
   SDL_AUDIODRIVER=dummy timeout 30 "$shape_check" || fail "shaped window"
 fi
-echo "1 passed, 0 failed"
+echo "desktop: all passed"

@@ -37,7 +37,7 @@ void Pump(HWND w, int ms) {
 } // namespace
 
 int main() {
-    if (std::string_view(SelectBackend("desktop")) != "desktop") {
+    if (!SelectBackend("desktop").desktop) {
         std::puts("FAIL: no desktop back end");
         return 1;
     }

@@ -300,6 +300,41 @@ TEST_F(Forms, TabMovesTheFocusAndEscapeReachesTheCancelControl) {
     EXPECT_EQ(cancel->escapes, 1) << "Escape is offered to every control of the form, nested ones too";
 }
 
+TEST_F(Forms, FormMadeInCodeShowsAndFocusesItsFirstTabStop) {
+    // Made with new, as a program builds a window in code: no description is read.
+    auto* f = new TForm(Application);
+    f->SetBorderStyle(bsNone);
+    f->SetBounds(300, 200, 100, 60);
+    f->SetColor(clRed);
+    auto* panel = new TPanel(f);  // not a tab stop
+    panel->SetBounds(0, 0, 100, 20);
+    panel->SetParent(f);
+    auto* second = new TFocusBox(f, {50, 30, 70, 50});
+    auto* first = new TFocusBox(f, {10, 30, 30, 50});
+    first->SetTabOrder(0);
+    f->Show();
+    Settle();
+    ASSERT_TRUE(f->HandleAllocated());
+    EXPECT_TRUE(IsWindowVisible(f->Handle()));
+    EXPECT_EQ(ScreenPixel(340, 225), COLORREF(RGB(255, 0, 0))) << "the form is on the screen";
+    EXPECT_TRUE(first->Focused()) << "activation focuses the first tab stop";
+    EXPECT_EQ(f->ActiveControl(), first);
+    // Back to the form after another one was active: the focus is where the user left it.
+    second->SetFocus();
+    main->Show();
+    Settle();
+    f->Show();
+    Settle();
+    EXPECT_TRUE(second->Focused());
+}
+
+TEST_F(Forms, FormWithoutTabStopsKeepsTheFocus) {
+    TForm* f = MakeForm({300, 200, 400, 260});
+    f->Show();
+    Settle();
+    EXPECT_EQ(GetFocus(), f->Handle());
+}
+
 TEST_F(Forms, DescriptionMakesTheFormWithItsComponentsAndHandlers) {
     static const char text[] =
         "object DescribedForm: TDescribedForm\n"
