@@ -1,0 +1,156 @@
+#include "graphics/RegionBuild.h"
+
+#include "graphics/BMPUtils.h"
+#include "host/ClassInfo.h"
+#include "host/Exceptions.h"
+#include "host/Streams.h"
+#include "host/graphics/Bitmap.h"
+#include "platform/GdiRegions.h"
+
+#include <cstring>
+#include <string>
+
+VX_PLAIN_CLASS_INFO(TvxRegionType)
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 32, kRectBytes = 16;
+
+void PutU32(BYTE* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = BYTE(v >> (8 * i));
+}
+
+// The rectangles found, as a block with the builders' header.
+TRegionData Block(const std::vector<RECT>& runs, int width, int height) {
+    TRegionData block(kHeaderBytes + kRectBytes * runs.size(), 0);
+    PutU32(&block[0], kHeaderBytes);
+    PutU32(&block[4], 1);  // rectangles
+    PutU32(&block[8], std::uint32_t(runs.size()));
+    PutU32(&block[24], std::uint32_t(width));
+    PutU32(&block[28], std::uint32_t(height));
+    BYTE* at = &block[kHeaderBytes];
+    for (const RECT& r : runs) {
+        PutU32(at, std::uint32_t(r.left)), PutU32(at + 4, std::uint32_t(r.top));
+        PutU32(at + 8, std::uint32_t(r.right)), PutU32(at + 12, std::uint32_t(r.bottom));
+        at += kRectBytes;
+    }
+    return block;
+}
+
+// One rectangle per run of pixels that `inShape` accepts, row by row, left to right.
+template <class InShape>
+std::vector<RECT> Runs(const TFBitmap& picture, InShape inShape) {
+    std::vector<RECT> runs;
+    const int w = picture.Width();
+    for (int y = 0; y < picture.Height(); ++y) {
+        const BYTE* row = picture.Rows()[y];
+        for (int x = 0; x < w;) {
+            if (!inShape(row + 3 * x)) {
+                ++x;
+                continue;
+            }
+            int k = x;
+            while (k < w && inShape(row + 3 * k)) ++k;
+            runs.push_back(RECT{x, y, k, y + 1});
+            x = k;
+        }
+    }
+    return runs;
+}
+
+bool HasPixels(TBitmap* bitmap) { return bitmap && !bitmap->Empty() && bitmap->Width() > 0 && bitmap->Height() > 0; }
+
+std::uint32_t Colour(const BYTE* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16; }
+
+TRegionData DataOf(HRGN region) {
+    const DWORD size = GetRegionData(region, 0, nullptr);
+    TRegionData data(size);
+    if (size == 0 || GetRegionData(region, size, reinterpret_cast<RGNDATA*>(data.data())) != size)
+        throw EOutOfResources("Cannot read the data of a region");
+    return data;
+}
+
+} // namespace
+
+TRegionData MaskToRegionData(TBitmap* Mask) {
+    if (!HasPixels(Mask)) return {};
+    const TFBitmap copy(Mask->Handle());
+    const auto runs = Runs(copy, [](const BYTE* p) { return p[0] + p[1] + p[2] == 0; });
+    return Block(runs, copy.Width(), copy.Height());
+}
+
+TRegionData ColorKeyToRegionData(TBitmap* Picture) {
+    if (!HasPixels(Picture)) return {};
+    const TFBitmap copy(Picture->Handle());
+    const int keyRow = copy.Height() - 2;
+    // 24-bit colours never exceed 0xFFFFFF: outside the picture the key matches no pixel.
+    const std::uint32_t key = keyRow >= 0 ? Colour(copy.Rows()[keyRow]) : 0xFFFFFFFFu;
+    const auto runs = Runs(copy, [key](const BYTE* p) { return Colour(p) != key; });
+    return Block(runs, copy.Width(), copy.Height());
+}
+
+TRegionData MaskToColumnRegionData(TBitmap* Mask) {
+    if (!HasPixels(Mask)) return {};
+    const TFBitmap copy(Mask->Handle());
+    const int w = copy.Width(), h = copy.Height();
+    const UniqueGdi<HRGN> region(CreateRectRgn(0, 0, w, h));
+    auto cut = [&](int x, int top, int bottom) {
+        if (top >= bottom) return;
+        const UniqueGdi<HRGN> gap(CreateRectRgn(x, top, x + 1, bottom));
+        CombineRgn(region.get(), region.get(), gap.get(), RGN_DIFF);
+    };
+    auto white = [&](int x, int y) {
+        const BYTE* p = copy.Rows()[y] + 3 * x;
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    for (int x = 0; x < w; ++x) {
+        int last = 0;
+        for (int j = 0; j < h;) {
+            if (white(x, j)) {
+                ++j;
+                continue;
+            }
+            cut(x, last, j);  // the white gap above this run
+            int k = j;
+            while (k < h && !white(x, k)) ++k;
+            last = j = k;
+        }
+        cut(x, last, h);  // the white tail, or the whole column when it has no run
+    }
+    return DataOf(region.get());
+}
+
+void WriteRegionProperty(TStream& Stream, HRGN Region) {
+    const TRegionData data = Region ? DataOf(Region) : TRegionData{};
+    BYTE length[4];
+    PutU32(length, std::uint32_t(data.size()));
+    Stream.WriteBuffer(length, 4);
+    if (!data.empty()) Stream.WriteBuffer(data.data(), std::int64_t(data.size()));
+}
+
+TRegionData ReadRegionProperty(TStream& Stream) {
+    BYTE length[4];
+    Stream.ReadBuffer(length, 4);
+    const std::uint32_t n = std::uint32_t(length[0]) | std::uint32_t(length[1]) << 8 |
+                            std::uint32_t(length[2]) << 16 | std::uint32_t(length[3]) << 24;
+    if (n == 0) return {};
+    const std::int64_t left = Stream.Size() - Stream.Position();
+    if (std::int64_t(n) > left)
+        throw EReadError("Region: the stored length " + std::to_string(n) + " exceeds the " + std::to_string(left) +
+                         " bytes that follow it");
+    TRegionData data(n);
+    Stream.ReadBuffer(data.data(), n);
+    try {
+        ParseRegionData(data.data(), data.size());
+    } catch (const RegionDataError& e) {
+        throw EReadError(std::string("Region: ") + e.what());
+    }
+    return data;
+}
+
+UniqueGdi<HRGN> RegionFromData(const TRegionData& Data) {
+    if (Data.empty()) return nullptr;
+    UniqueGdi<HRGN> region(ExtCreateRegion(nullptr, DWORD(Data.size()), reinterpret_cast<const RGNDATA*>(Data.data())));
+    if (!region) throw EOutOfResources("Cannot make a region from its data");
+    return region;
+}
