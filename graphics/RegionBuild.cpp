@@ -5,9 +5,13 @@
 #include "host/Exceptions.h"
 #include "host/Streams.h"
 #include "host/graphics/Bitmap.h"
+#include "host/graphics/Canvas.h"
 #include "platform/GdiRegions.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 
 VX_PLAIN_CLASS_INFO(TvxRegionType)
@@ -58,6 +62,48 @@ std::vector<RECT> Runs(const TFBitmap& picture, InShape inShape) {
     return runs;
 }
 
+// The runs of a 1-bit picture, read in place 64 pixels a step; nothing for other pictures.
+// Masks of shaped windows are 1-bit, and their runs are long: whole words are skipped.
+std::optional<std::vector<RECT>> OneBitBlackRuns(TBitmap* mask) {
+    DIBSECTION dib{};
+    if (GetObject(mask->Handle(), sizeof dib, &dib) != int(sizeof dib) || dib.dsBm.bmBitsPixel != 1 ||
+        !dib.dsBm.bmBits)
+        return std::nullopt;
+    RGBQUAD table[2]{};
+    if (GetDIBColorTable(mask->Canvas()->Handle(), 0, 2, table) != 2) return std::nullopt;
+    auto black = [&](int i) { return table[i].rgbRed == 0 && table[i].rgbGreen == 0 && table[i].rgbBlue == 0; };
+    const int w = dib.dsBm.bmWidth, h = dib.dsBm.bmHeight, stride = dib.dsBm.bmWidthBytes;
+    const bool bottomUp = dib.dsBmih.biHeight > 0;
+    const auto* bits = static_cast<const BYTE*>(dib.dsBm.bmBits);
+    // Bits 1 for black pixels, pixel x of a word at bit 63 - x.
+    const std::uint64_t flip = black(1) ? 0 : ~std::uint64_t(0);
+    const std::uint64_t fill = black(0) && black(1) ? ~std::uint64_t(0) : 0;
+    std::vector<RECT> runs;
+    for (int y = 0; y < h; ++y) {
+        const BYTE* row = bits + std::size_t(bottomUp ? h - 1 - y : y) * std::size_t(stride);
+        std::uint64_t before = 0;  // the pixel left of the word, at bit 63
+        int start = 0;
+        for (int x0 = 0; x0 < w; x0 += 64) {
+            std::uint64_t word = 0;  // the first pixel's byte first: big-endian
+            if (stride - x0 / 8 >= 8) std::memcpy(&word, row + x0 / 8, 8);
+            else std::memcpy(&word, row + x0 / 8, std::size_t(stride - x0 / 8));
+            word = (__builtin_bswap64(word) ^ flip) | fill;
+            if (w - x0 < 64) word &= ~std::uint64_t(0) << (64 - (w - x0));  // past the width: not black
+            // A bit for every pixel that differs from its left neighbour: where runs start and end.
+            std::uint64_t edges = word ^ (word >> 1 | before);
+            before = word << 63;
+            while (edges) {
+                const int pos = std::countl_zero(edges);
+                if (word >> (63 - pos) & 1) start = x0 + pos;
+                else runs.push_back(RECT{start, y, x0 + pos, y + 1});
+                edges &= ~(std::uint64_t(1) << (63 - pos));
+            }
+        }
+        if (before) runs.push_back(RECT{start, y, w, y + 1});  // a run to the row's end
+    }
+    return runs;
+}
+
 bool HasPixels(TBitmap* bitmap) { return bitmap && !bitmap->Empty() && bitmap->Width() > 0 && bitmap->Height() > 0; }
 
 std::uint32_t Colour(const BYTE* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16; }
@@ -74,6 +120,7 @@ TRegionData DataOf(HRGN region) {
 
 TRegionData MaskToRegionData(TBitmap* Mask) {
     if (!HasPixels(Mask)) return {};
+    if (auto runs = OneBitBlackRuns(Mask)) return Block(*runs, Mask->Width(), Mask->Height());
     const TFBitmap copy(Mask->Handle());
     const auto runs = Runs(copy, [](const BYTE* p) { return p[0] + p[1] + p[2] == 0; });
     return Block(runs, copy.Width(), copy.Height());

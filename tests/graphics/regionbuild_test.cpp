@@ -104,6 +104,24 @@ TEST_F(RegionBuild, MasksOfEveryDepthGiveTheSameRegion) {
     }
 }
 
+TEST_F(RegionBuild, OneBitMasksReadInPlaceGiveTheRunsOfTheFullCopy) {
+    // Widths around the 64-pixel steps of the in-place scan, runs across them and to the end.
+    std::uint32_t seed = 7;
+    for (int width : {1, 63, 64, 65, 150, 200}) {
+        SCOPED_TRACE(width);
+        std::vector<std::string> rows(5, std::string(std::size_t(width), '.'));
+        for (auto& row : rows)
+            for (char& c : row) {
+                seed = seed * 1103515245u + 12345u;
+                c = (seed >> 16) % 7 < 4 ? '#' : '.';
+            }
+        rows[1].assign(std::size_t(width), '#');
+        const TRegionData oneBit = MaskToRegionData(Picture(rows, pf1bit).get());
+        EXPECT_EQ(oneBit, MaskToRegionData(Picture(rows, pf24bit).get()));
+        EXPECT_EQ(Pixels(oneBit, width, 5), rows);
+    }
+}
+
 TEST_F(RegionBuild, ColorKeyTakesTheKeyFromTheSecondRowFromTheBottom) {
     // The key is red (column 0 of row 1 of 3): white and green belong to the shape.
     const TRegionData d = ColorKeyToRegionData(Picture({"rg.r", "rrgr", "...."}).get());
