@@ -38,15 +38,14 @@ TRegionData ReadRegionProperty(TStream& Stream);
 // A region made from a block; nullptr for an empty block.
 UniqueGdi<HRGN> RegionFromData(const TRegionData& Data);
 
-// The holder of one region: the handle, owned, and the control that owns the holder.
+// The holder of one region: the handle, owned (a window shaped by it gets a copy of its own),
+// and the control that owns the holder.
 class TvxRegionType : public TPersistent {
     VX_CLASS(TvxRegionType, TPersistent)
 
     explicit TvxRegionType(TControl* AOwner) : FOwner(AOwner) {}
     HRGN Handle() const { return FHandle.get(); }
     void SetHandle(UniqueGdi<HRGN> Value) { FHandle = std::move(Value); }
-    // Gives the region away (to a window, which then owns it).
-    HRGN ReleaseHandle() { return FHandle.release(); }
     TControl* Owner() const { return FOwner; }
 
 private:

@@ -15,6 +15,7 @@ class EConvertError : public Exception { using Exception::Exception; };
 // Invalid or duplicate component names.
 class EComponentError : public Exception { using Exception::Exception; };
 class EInvalidOperation : public Exception { using Exception::Exception; };
+class EInvalidCast : public Exception { using Exception::Exception; };
 class EListError : public Exception { using Exception::Exception; };
 class EStringListError : public Exception { using Exception::Exception; };
 

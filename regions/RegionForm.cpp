@@ -1,0 +1,184 @@
+#include "regions/regions.h"
+
+#include "host/ClassInfo.h"
+#include "host/Exceptions.h"
+#include "host/Filer.h"
+#include "host/forms/Application.h"
+#include "host/forms/Form.h"
+#include "host/graphics/Bitmap.h"
+#include "host/graphics/Canvas.h"
+#include "host/graphics/Picture.h"
+#include "platform/GdiRegions.h"
+
+namespace {
+
+bool Designing(const TComponent* c) { return c->ComponentState().Contains(csDesigning); }
+
+UniqueGdi<HRGN> Shifted(const TRegionData& data, int dx, int dy) {
+    UniqueGdi<HRGN> region = RegionFromData(data);
+    OffsetRgn(region.get(), dx, dy);
+    return region;
+}
+
+void Fill(HDC dc, HRGN region, TColor color) {
+    const UniqueGdi<HBRUSH> brush(CreateSolidBrush(ColorToRGB(color)));
+    FillRgn(dc, region, brush.get());
+}
+
+void Frame(HDC dc, HRGN region, TColor color) {
+    const UniqueGdi<HBRUSH> brush(CreateSolidBrush(ColorToRGB(color)));
+    FrameRgn(dc, region, brush.get(), 1, 1);
+}
+
+} // namespace
+
+const TClassInfo& TvxRegionForm::StaticClass() {
+    static const TClassInfo info = ClassOf<TvxRegionForm>("TvxRegionForm").Props({
+        Prop("Align", &TvxRegionForm::Align, &TvxRegionForm::SetAlign).Default(alClient),
+        Prop("Draggable", &TvxRegionForm::Draggable, &TvxRegionForm::SetDraggable).Default(true),
+        Prop("Mask", &TvxRegionForm::Mask, &TvxRegionForm::SetMask),
+        Prop("Picture", &TvxRegionForm::Picture, &TvxRegionForm::SetPicture),
+        Prop("ShowTitle", &TvxRegionForm::ShowTitle, &TvxRegionForm::SetShowTitle).Default(true),
+        Prop("ShowBevel", &TvxRegionForm::ShowBevel, &TvxRegionForm::SetShowBevel).Default(false),
+        Prop("TitleHeight", &TvxRegionForm::TitleHeight, &TvxRegionForm::SetTitleHeight).Default(17),
+    });
+    return info;
+}
+VX_REGISTER_CLASS(TvxRegionForm);
+
+TvxRegionForm::TvxRegionForm(TComponent* AOwner)
+    : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>()), FMask(std::make_unique<TBitmap>()),
+      FRegion(std::make_unique<TvxRegionType>(this)) {
+    SetAlign(alClient);
+    SetColor(clBtnFace);
+    if (!Designing(this)) FHook.Install(OwnerWindow()->Handle(), [this](TMessage& m) { return OwnerMessage(m); });
+}
+
+TvxRegionForm::~TvxRegionForm() = default;
+
+TWinControl* TvxRegionForm::OwnerWindow() const {
+    auto* window = dynamic_cast<TWinControl*>(Owner());
+    if (!window) throw EInvalidCast("Invalid class typecast: a region form belongs to a windowed control");
+    return window;
+}
+
+bool TvxRegionForm::OwnerMessage(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_ACTIVATE:
+        if (FShowBevel || FShowTitle) InvalidateOwner();  // the title band changes colour
+        return false;
+    case WM_ERASEBKGND:  // the shape paints all of itself
+        Message.Result = 0;
+        return true;
+    default: return false;
+    }
+}
+
+void TvxRegionForm::InvalidateOwner() {
+    if (auto* window = dynamic_cast<TWinControl*>(Owner())) window->Invalidate();
+}
+
+void TvxRegionForm::SetParent(TWinControl* AParent) {
+    TGraphicControl::SetParent(AParent);
+    if (auto* form = dynamic_cast<TCustomForm*>(AParent)) form->SetBorderStyle(bsNone);
+    SetBounds(0, 0, Width(), Height());
+}
+
+void TvxRegionForm::SetPicture(TPicture* Value) {
+    FPicture->Assign(Value);
+    // A skin replaces the drawn body: no title band, no bevel.
+    FShowTitle = FShowBevel = false;
+    InvalidateOwner();
+}
+
+void TvxRegionForm::SetShowTitle(bool Value) {
+    if (FShowTitle == Value) return;
+    FShowTitle = Value;
+    InvalidateOwner();
+}
+
+void TvxRegionForm::SetShowBevel(bool Value) {
+    if (FShowBevel == Value) return;
+    FShowBevel = Value;
+    InvalidateOwner();
+}
+
+void TvxRegionForm::SetMask(TBitmap* Value) {
+    FMask->Assign(Value);
+    const TRegionData data = MaskToRegionData(FMask.get());
+    if (data.empty()) return;
+    TWinControl* window = OwnerWindow();
+    window->SetClientWidth(FMask->Width());
+    window->SetClientHeight(FMask->Height());
+    UpdateRegion(data);
+}
+
+void TvxRegionForm::UpdateRegion(const TRegionData& Data) {
+    if (Data.empty()) return;
+    FRegion->SetHandle(RegionFromData(Data));
+    FBody = Shifted(Data, -Left(), -Top());
+    FHighlight = Shifted(Data, 1 - Left(), 1 - Top());
+    FShadow = Shifted(Data, -Left() - 1, -Top() - 1);
+    FClient = Shifted(Data, -Left(), FTitleHeight - Top());
+    // The window gets a copy of its own, which it owns from then on.
+    if (!Designing(this)) SetWindowRgn(OwnerWindow()->Handle(), RegionFromData(Data).release(), TRUE);
+    Invalidate();
+}
+
+void TvxRegionForm::DefineProperties(TFiler& Filer) {
+    TGraphicControl::DefineProperties(Filer);
+    Filer.DefineBinaryProperty(
+        "Region", [this](TStream& s) { UpdateRegion(ReadRegionProperty(s)); },
+        [this](TStream& s) { WriteRegionProperty(s, FRegion->Handle()); }, true);
+}
+
+void TvxRegionForm::Paint() {
+    TCanvas* canvas = Canvas();
+    if (FPicture->Graphic()) {
+        if (Designing(this)) {
+            canvas->Pen()->SetStyle(psDash);
+            canvas->Brush()->SetStyle(bsClear);
+            canvas->Rectangle(0, 0, Width(), Height());
+        }
+        canvas->Draw(0, 0, FPicture->Graphic());
+        return;
+    }
+    if (!FRegion->Handle()) return;
+    TBitmap picture;
+    picture.SetSize(Width(), Height());
+    TCanvas* off = picture.Canvas();
+    off->Brush()->SetColor(clBtnFace);
+    off->Rectangle(0, 0, Width(), Height());
+    HDC dc = off->Handle();
+    if (FShowTitle) {
+        Fill(dc, FBody.get(), Application->Active() ? clActiveCaption : clInactiveCaption);
+        Fill(dc, FClient.get(), clBtnFace);
+    } else {
+        Fill(dc, FBody.get(), clBtnFace);
+    }
+    if (FShowBevel) {
+        Frame(dc, FHighlight.get(), clBtnHighlight);
+        Frame(dc, FShadow.get(), clBtnShadow);
+    }
+    Frame(dc, FBody.get(), clBlack);
+    canvas->Draw(0, 0, &picture);
+}
+
+void TvxRegionForm::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    if (!FDraggable) return;
+    FDragging = true;
+    FDragX = X, FDragY = Y;
+}
+
+void TvxRegionForm::MouseMove(TShiftState Shift, int X, int Y) {
+    TGraphicControl::MouseMove(Shift, X, Y);
+    if (!FDragging || !Parent()) return;
+    TWinControl* form = Parent();
+    form->SetBounds(form->Left() + X - FDragX, form->Top() + Y - FDragY, form->Width(), form->Height());
+}
+
+void TvxRegionForm::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    FDragging = false;
+}
