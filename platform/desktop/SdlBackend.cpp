@@ -50,9 +50,9 @@ SDL_SystemCursor SdlCursor(PointerShape s) {
 SDL_HitTestResult HitTest(SDL_Window* win, const SDL_Point* area, void* data) {
     auto* hwnd = static_cast<HWND>(data);
     if (!IsWindow(hwnd)) return SDL_HITTEST_NORMAL;
-    int wx = 0, wy = 0;
-    SDL_GetWindowPosition(win, &wx, &wy);
-    const POINT screen{wx + area->x, wy + area->y};
+    (void)win;
+    // The same screen mapping as the mouse events', so that both agree where the window is.
+    const POINT screen{hwnd->rect.left + area->x, hwnd->rect.top + area->y};
     HWND target = WindowFromPoint(screen);
     if (!target || GetAncestorRoot(target) != hwnd) return SDL_HITTEST_NORMAL;
     switch (SendMessageA(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y))) {
@@ -82,7 +82,8 @@ public:
     void WindowCreated(HWND h) override {
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (!Framed(h)) flags |= SDL_WINDOW_BORDERLESS;
-        if (h->style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
+        // A frameless window is sized by its hit-test answers, so the window manager must let it.
+        if ((h->style & WS_THICKFRAME) || !Framed(h)) flags |= SDL_WINDOW_RESIZABLE;
         if (h->exStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
         // Hint windows never take activation.
         if (h->exStyle & WS_EX_NOACTIVATE) flags |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
@@ -91,8 +92,8 @@ public:
         if (!win) return;
         h->native = win;
         byId_[SDL_GetWindowID(win)] = h;
-        if (!Framed(h)) SDL_SetWindowHitTest(win, &HitTest, h);
         state_[h] = {};
+        state_[h].framed = !Framed(h);  // WindowChanged sets the frame up
         WindowChanged(h);
     }
 
@@ -110,6 +111,14 @@ public:
         if (!win) return;
         Known& k = state_[h];
         if (k.title != h->title) SDL_SetWindowTitle(win, h->title.c_str()), k.title = h->title;
+        if (k.framed != Framed(h)) {
+            // A style change may take the frame away (or give it back) after creation.
+            k.framed = Framed(h);
+            SDL_SetWindowBordered(win, k.framed ? SDL_TRUE : SDL_FALSE);
+            SDL_SetWindowHitTest(win, k.framed ? nullptr : &HitTest, h);
+            const bool resizable = (h->style & WS_THICKFRAME) || !k.framed;
+            SDL_SetWindowResizable(win, resizable ? SDL_TRUE : SDL_FALSE);
+        }
         int x, y, w, ht;
         SDL_GetWindowPosition(win, &x, &y);
         SDL_GetWindowSize(win, &w, &ht);
@@ -213,7 +222,7 @@ public:
 private:
     struct Known {
         std::string title;
-        bool shown = false, minimized = false;
+        bool shown = false, minimized = false, framed = false;
         std::optional<Region> region;
     };
 
