@@ -39,6 +39,7 @@ LRESULT TWindowHook::Stub::operator()(HWND window, UINT msg, WPARAM wParam, LPAR
     if (keep->alive && keep->handler) {
         TMessage message{msg, wParam, lParam, 0};
         if (keep->handler(message)) return message.Result;
+        if (!IsWindow(window)) return 0;  // the handler closed it
     }
     return CallWindowProcA(keep->previous, window, msg, wParam, lParam);
 }

@@ -10,6 +10,7 @@
 //   TvxSchemeButton  a speed button whose face is a frame of the speed-button strip.
 // Without a scheme, or with a scheme without a store, each falls back to its plain drawing.
 #pragma once
+#include "framework/WindowHook.h"
 #include "framework/Quillon.h"
 #include "host/Component.h"
 #include "host/controls/GraphicControl.h"
@@ -152,8 +153,6 @@ class TvxSchemeForm : public TGraphicControl {
     bool Hooked() const;
 
     static constexpr int MinTrackWidth = 240, MinTrackHeight = 100;
-    // The stub's shared state on the hooked window (SchemeFormHook.cpp).
-    struct THook;
 
 protected:
     void Paint() override;
@@ -162,8 +161,8 @@ protected:
 private:
     void Hook(TWinControl* Window);
     void Unhook();
-    // The owner window's messages, first; `Pass` hands one on to the previous procedure.
-    LRESULT HookProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, const WNDPROC& Pass);
+    // The owner window's messages, first; true when answered (the rest goes on to the window).
+    bool HookMessage(TMessage& Message);
     void SchemeChanged();
     void TakeBaseColor();
     void RunCaptionButton(POINT P);
@@ -181,7 +180,7 @@ private:
     TColor FColor = clBtnFace;
     TBorderIcons FBorderIcons;
     std::vector<TCaptionButton> FButtons;
-    std::shared_ptr<THook> FHook;
+    TWindowHook FHook;
 };
 
 // A container painted in its own colour or a tiled wallpaper, framed by the small-border tiles.
