@@ -3,6 +3,7 @@
 // that a transparent control shows a pattern and a lower sibling rather than a flat colour.
 #pragma once
 #include "host/graphics/Bitmap.h"
+#include "platform/GdiRect.h"
 #include "platform/gdi/GdiObject.h"
 #include "host/graphics/Canvas.h"
 #include "support/forms_testing.h"
