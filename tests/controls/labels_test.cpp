@@ -326,7 +326,9 @@ TEST_F(Labels, TheShadowIsTheGroundHalvedUnderTheOffsetText) {
         EXPECT_EQ(Differences(shot, expected.get()), 0);
         const int darkened = c.transparent ? Count(shot, RGB(127, 0, 0)) + Count(shot, RGB(0, 0, 127))
                                            : Count(shot, RGB(127, 127, 127));
-        if (!c.blur) EXPECT_GT(darkened, 0) << "the ground, halved";
+        if (!c.blur) {
+            EXPECT_GT(darkened, 0) << "the ground, halved";
+        }
     }
 }
 
