@@ -4,6 +4,7 @@
 #include "framework/VCLBase.h"
 #include "graphics/EffBmp.h"
 #include "host/controls/ControlTypes.h"
+#include "host/controls/Messages.h"
 
 #include <cstddef>
 #include <memory>
@@ -18,6 +19,13 @@ template <class T>
 bool StoreAndRepaint(TControl* Control, T& Field, const T& Value) {
     if (Field == Value) return false;
     Field = Value;
+    FlickerFreeRepaint(Control);
+    return true;
+}
+
+// A caption change repaints flicker-free (the host would only invalidate). True when handled.
+inline bool RepaintOnTextChange(TControl* Control, const TMessage& Message) {
+    if (Message.Msg != CM_TEXTCHANGED) return false;
     FlickerFreeRepaint(Control);
     return true;
 }

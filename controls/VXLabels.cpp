@@ -43,11 +43,7 @@ void TvxCustomLabel::SetGradKind(TGradKind Value) { StoreAndRepaint(this, FGradK
 void TvxCustomLabel::SetGradColor(TColor Value) { StoreAndRepaint(this, FGradColor, Value); }
 
 void TvxCustomLabel::WndProc(TMessage& Message) {
-    if (Message.Msg == CM_TEXTCHANGED) {
-        RepaintFlickerFree();
-        return;
-    }
-    TEffectGControl::WndProc(Message);
+    if (!RepaintOnTextChange(this, Message)) TEffectGControl::WndProc(Message);
 }
 
 void TvxCustomLabel::DrawContent() {

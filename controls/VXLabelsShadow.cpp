@@ -23,11 +23,7 @@ void TvxShadowLabel::SetShadowOffset(std::uint8_t Value) { StoreAndRepaint(this,
 void TvxShadowLabel::SetBlurShadow(bool Value) { StoreAndRepaint(this, FBlurShadow, Value); }
 
 void TvxShadowLabel::WndProc(TMessage& Message) {
-    if (Message.Msg == CM_TEXTCHANGED) {
-        RepaintFlickerFree();
-        return;
-    }
-    TEffectGControl::WndProc(Message);
+    if (!RepaintOnTextChange(this, Message)) TEffectGControl::WndProc(Message);
 }
 
 void TvxShadowLabel::DrawContent() {

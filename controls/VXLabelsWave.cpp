@@ -37,11 +37,7 @@ void TvxWaveLabel::SetInnerColor(TColor Value) { StoreAndRepaint(this, FInnerCol
 void TvxWaveLabel::SetOuterColor(TColor Value) { StoreAndRepaint(this, FOuterColor, Value); }
 
 void TvxWaveLabel::WndProc(TMessage& Message) {
-    if (Message.Msg == CM_TEXTCHANGED) {
-        RepaintFlickerFree();
-        return;
-    }
-    TEffectGControl::WndProc(Message);
+    if (!RepaintOnTextChange(this, Message)) TEffectGControl::WndProc(Message);
 }
 
 void TvxWaveLabel::DrawContent() {

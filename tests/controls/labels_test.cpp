@@ -261,7 +261,10 @@ TEST_F(Labels, BitLabelRebuildsItsCutOutAfterChangesAndDrawsPlainRims) {
     red->Canvas()->Brush()->SetColor(clRed);
     red->Canvas()->FillRect(TRect{0, 0, 2, 2});
     label->SetWallpaper(red.get());
-    EXPECT_GT(Count(Shot(label), RGB(255, 0, 0)), 20) << "a new wallpaper rebuilds the cut-out";
+    const int small = Count(Shot(label), RGB(255, 0, 0));
+    EXPECT_GT(small, 20) << "a new wallpaper rebuilds the cut-out";
+    label->Font()->SetHeight(-36);
+    EXPECT_GT(Count(Shot(label), RGB(255, 0, 0)), small * 3 / 2) << "a new font rebuilds it";
     label->SetCaption("");
     EXPECT_EQ(Count(Shot(label), RGB(255, 0, 0)), 0);
 
