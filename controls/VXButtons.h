@@ -299,12 +299,17 @@ class TvxShadowBtn : public TButtonGTControl {
 
 protected:
     void DrawContent() override;
+    void DoEffects() override;
     bool HitTest(int X, int Y) override;
 
 private:
     bool Pushed() const { return FHot && FPressed; }
     TRect BodyBox() const;
-    void DrawShadow();
+    // The shadow's shape, black on white, of the off-screen picture's size.
+    std::unique_ptr<TEffectBmp> ShadowMask() const;
+    void DrawBody();
+
+    const TEffectBmp* FShadowMask = nullptr;  // only while a paint runs
 
     int FRadius = 10;
     TBtnKind FBtnKind = bkRect;
