@@ -335,7 +335,6 @@ class TvxKeyButton : public TButtonCControl {
     void WndProc(TMessage& Message) override;
 
 protected:
-    void Click() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -354,9 +353,11 @@ protected:
 
     int FCaptionWidth = 0, FCaptionHeight = 0, FGlyphWidth = 0, FGlyphHeight = 0;
     bool FFocused = false;
+    bool FLeaveOnlyEnabled = false;  // whether a disabled button stays hot when the pointer leaves
 
 private:
     void SetFocusMark(bool Value);
+    void ClickFromKeys();
 
     bool FFocusing = false;
     bool FKeyPressing = false;
@@ -394,7 +395,8 @@ protected:
     void FocusChanged(bool WasFocused) override;
 
 private:
-    void BuildRegion();
+    // Cuts the window to the rounded frame, or makes it whole again.
+    void BuildRegion(int W, int H);
     void DrawFrame();
     void DrawFocusMark();
 
