@@ -15,8 +15,7 @@ namespace {
 constexpr int kW = 100, kH = 26;
 
 // Paints a button of class B again and again; with Hot the pointer rests on it.
-template <class B, class Setup>
-void Paint(benchmark::State& state, bool hot, Setup setup) {
+template <class B, class Setup> void Paint(benchmark::State& state, bool hot, Setup setup) {
     Headless();
     Application->Initialize();
     auto* form = static_cast<TForm*>(Application->CreateForm(TForm::StaticClass()));
@@ -31,16 +30,21 @@ void Paint(benchmark::State& state, bool hot, Setup setup) {
     InjectMouseMove(hot ? POINT{60, 23} : POINT{150, 50});
     PumpMessages();
     vxbench::VsMemcpy ratio(std::size_t(kW) * kH * 3);
-    for (auto _ : state) b->Repaint();
+    for (auto _ : state)
+        b->Repaint();
     ratio.Report(state);
     InjectMouseLeftScreen();
     Application->Shutdown();
 }
 
-#define BUTTON(name, cls, setup)                                                    \
-    void name##Normal(benchmark::State& s) { Paint<cls>(s, false, [](cls& b) { setup; }); } \
-    void name##Hot(benchmark::State& s) { Paint<cls>(s, true, [](cls& b) { setup; }); }     \
-    BENCHMARK(name##Normal);                                                        \
+#define BUTTON(name, cls, setup)                                                                             \
+    void name##Normal(benchmark::State& s) {                                                                 \
+        Paint<cls>(s, false, [](cls& b) { setup; });                                                         \
+    }                                                                                                        \
+    void name##Hot(benchmark::State& s) {                                                                    \
+        Paint<cls>(s, true, [](cls& b) { setup; });                                                          \
+    }                                                                                                        \
+    BENCHMARK(name##Normal);                                                                                 \
     BENCHMARK(name##Hot)
 
 BUTTON(SpeedButton, TvxSpeedButton, b.SetFrameWidth(2));

@@ -18,8 +18,8 @@
 
 class TColorDialog;
 
-using TSmType = std::uint8_t;  // 0 to 50: frame widths
-using TRadius = std::uint8_t;  // 1 to 255
+using TSmType = std::uint8_t; // 0 to 50: frame widths
+using TRadius = std::uint8_t; // 1 to 255
 
 VX_ENUM(TvxButtonState, bsUp, bsDisabled, bsDown, bsExclusive)
 VX_ENUM(TMarkAlign, mkLeft, mkTop, mkRight, mkBottom)
@@ -28,7 +28,7 @@ VX_ENUM(TBtnKind, bkRect, bkEllipse, bkRndRect)
 // The glyph strip, the glyph-and-caption places and the two sounds of the windowless buttons
 // that stand directly on TEffectGControl (the speed and the colour button).
 class TGlyphSoundParts {
-public:
+  public:
     explicit TGlyphSoundParts(TComponent* Owner);
     ~TGlyphSoundParts();
     TBitmap* Glyph() const { return FGlyph.get(); }
@@ -46,7 +46,7 @@ public:
 
     TGlyphCaptionPlace Place;
 
-private:
+  private:
     void SetSound(TvxWavePlayer*& Field, TvxWavePlayer* Other, TvxWavePlayer* Value);
 
     TComponent* FOwner;
@@ -113,7 +113,7 @@ class TvxSpeedButton : public TEffectGControl {
     void WndProc(TMessage& Message) override;
     void Click() override;
 
-protected:
+  protected:
     void DrawContent() override;
     void DoEffects() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -122,7 +122,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void DblClick() override;
 
-private:
+  private:
     bool Inside(int X, int Y) const { return 0 <= X && X <= ClientWidth() && 0 <= Y && Y <= ClientHeight(); }
     void SetState(TvxButtonState Value);
     void TellGroup();
@@ -167,10 +167,10 @@ class TvxLabelButton : public TButtonGControl {
     bool EfCaption() const { return FEfCaption; }
     void SetEfCaption(bool Value) { FEfCaption = Value; }
 
-protected:
+  protected:
     void DrawContent() override;
 
-private:
+  private:
     bool FEfCaption = false;
 };
 
@@ -187,11 +187,11 @@ class TvxEfButton : public TButtonGControl {
     bool EfCaption() const { return FEfCaption; }
     void SetEfCaption(bool Value) { FEfCaption = Value; }
 
-protected:
+  protected:
     void DrawContent() override;
     void DoEffects() override;
 
-private:
+  private:
     TSmType FFrameWidth = 2;
     TSmType FBtnFrameWidth = 3;
     TColor FBtnColor = clBtnFace;
@@ -251,12 +251,12 @@ class TvxColorButton : public TEffectGControl {
 
     void WndProc(TMessage& Message) override;
 
-protected:
+  protected:
     void DrawContent() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
-private:
+  private:
     void LayOut(int CaptionWidth, int CaptionHeight);
     void ChooseColor();
 
@@ -297,19 +297,19 @@ class TvxShadowBtn : public TButtonGTControl {
     bool BlurShadow() const { return FBlurShadow; }
     void SetBlurShadow(bool Value);
 
-protected:
+  protected:
     void DrawContent() override;
     void DoEffects() override;
     bool HitTest(int X, int Y) override;
 
-private:
+  private:
     bool Pushed() const { return FHot && FPressed; }
     TRect BodyBox() const;
     // The shadow's shape, black on white, of the off-screen picture's size.
     std::unique_ptr<TEffectBmp> ShadowMask() const;
     void DrawBody();
 
-    const TEffectBmp* FShadowMask = nullptr;  // only while a paint runs
+    const TEffectBmp* FShadowMask = nullptr; // only while a paint runs
 
     int FRadius = 10;
     TBtnKind FBtnKind = bkRect;
@@ -334,7 +334,7 @@ class TvxKeyButton : public TButtonCControl {
 
     void WndProc(TMessage& Message) override;
 
-protected:
+  protected:
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -353,9 +353,9 @@ protected:
 
     int FCaptionWidth = 0, FCaptionHeight = 0, FGlyphWidth = 0, FGlyphHeight = 0;
     bool FFocused = false;
-    bool FLeaveOnlyEnabled = false;  // whether a disabled button stays hot when the pointer leaves
+    bool FLeaveOnlyEnabled = false; // whether a disabled button stays hot when the pointer leaves
 
-private:
+  private:
     void SetFocusMark(bool Value);
     void ClickFromKeys();
 
@@ -387,14 +387,14 @@ class TvxTransparentBtn : public TvxKeyButton {
 
     void WndProc(TMessage& Message) override;
 
-protected:
+  protected:
     void CreateWnd() override;
     void DrawContent() override;
     void DoEffects() override;
     bool HitTest(int X, int Y) override;
     void FocusChanged(bool WasFocused) override;
 
-private:
+  private:
     // Cuts the window to the rounded frame, or makes it whole again.
     void BuildRegion(int W, int H);
     void DrawFrame();
@@ -431,12 +431,12 @@ class TvxFocusButton : public TvxKeyButton {
     TColor ActiveGradColor() const { return FActiveGradColor; }
     void SetActiveGradColor(TColor Value);
 
-protected:
+  protected:
     void DrawContent() override;
     void DoEffects() override;
     void FocusChanged(bool WasFocused) override;
 
-private:
+  private:
     TSmType FFrameWidth = 1;
     bool FMiddleTransparent = false;
     TColor FOuterColor = clBtnShadow;

@@ -17,28 +17,30 @@
 
 const TClassInfo& TvxColorButton::StaticClass() {
     using T = TvxColorButton;
-    static const TClassInfo info = ClassOf<T>("TvxColorButton").Props({
-        Prop("MarkOffset", &T::MarkOffset, &T::SetMarkOffset).Default(2),
-        Prop("MarkAlign", &T::MarkAlign, &T::SetMarkAlign).Default(mkLeft),
-        Prop("ClickSound", &T::ClickSound, &T::SetClickSound),
-        Prop("ActiveSound", &T::ActiveSound, &T::SetActiveSound),
-        Prop("UseFrame", &T::UseFrame, &T::SetUseFrame).Default(true),
-        Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
-        Prop("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs).Default(1),
-        Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
-        // The declared default is the initial value, so every other value is written.
-        Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
-        Prop("MarkWidth", &T::MarkWidth, &T::SetMarkWidth).Default(10),
-        Prop("MarkHeight", &T::MarkHeight, &T::SetMarkHeight).Default(10),
-        ColorProp("InnerColor", &T::InnerColor, &T::SetInnerColor).Default(clBtnHighlight),
-        ColorProp("OuterColor", &T::OuterColor, &T::SetOuterColor).Default(clBtnShadow),
-        ColorProp("ColorValue", &T::ColorValue, &T::SetColorValue).Default(clBlack),
-        Prop("ColorDialog", &T::ColorDialog, &T::SetColorDialog),
-        Prop("EfCaption", &T::EfCaption, &T::SetEfCaption).Default(false),
-        Prop("Glyph", &T::Glyph, &T::SetGlyph),
-        ColorProp("ActiveTextColor", &T::ActiveTextColor, &T::SetActiveTextColor).Default(clBlack),
-        Prop("OnChange", &T::OnChange, &T::SetOnChange),
-    });
+    static const TClassInfo info =
+        ClassOf<T>("TvxColorButton")
+            .Props({
+                Prop("MarkOffset", &T::MarkOffset, &T::SetMarkOffset).Default(2),
+                Prop("MarkAlign", &T::MarkAlign, &T::SetMarkAlign).Default(mkLeft),
+                Prop("ClickSound", &T::ClickSound, &T::SetClickSound),
+                Prop("ActiveSound", &T::ActiveSound, &T::SetActiveSound),
+                Prop("UseFrame", &T::UseFrame, &T::SetUseFrame).Default(true),
+                Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
+                Prop("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs).Default(1),
+                Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
+                // The declared default is the initial value, so every other value is written.
+                Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
+                Prop("MarkWidth", &T::MarkWidth, &T::SetMarkWidth).Default(10),
+                Prop("MarkHeight", &T::MarkHeight, &T::SetMarkHeight).Default(10),
+                ColorProp("InnerColor", &T::InnerColor, &T::SetInnerColor).Default(clBtnHighlight),
+                ColorProp("OuterColor", &T::OuterColor, &T::SetOuterColor).Default(clBtnShadow),
+                ColorProp("ColorValue", &T::ColorValue, &T::SetColorValue).Default(clBlack),
+                Prop("ColorDialog", &T::ColorDialog, &T::SetColorDialog),
+                Prop("EfCaption", &T::EfCaption, &T::SetEfCaption).Default(false),
+                Prop("Glyph", &T::Glyph, &T::SetGlyph),
+                ColorProp("ActiveTextColor", &T::ActiveTextColor, &T::SetActiveTextColor).Default(clBlack),
+                Prop("OnChange", &T::OnChange, &T::SetOnChange),
+            });
     return info;
 }
 VX_REGISTER_CLASS(TvxColorButton);
@@ -49,27 +51,38 @@ TvxColorButton::TvxColorButton(TComponent* AOwner) : TEffectGControl(AOwner), FP
 
 TvxColorButton::~TvxColorButton() = default;
 
-namespace {
-template <class V>
-bool Store(V& Field, V Value) {
-    if (Field == Value) return false;
-    Field = Value;
-    return true;
+void TvxColorButton::SetMarkAlign(TMarkAlign Value) {
+    if (StoreChanged(FMarkAlign, Value)) RepaintFlickerFree();
 }
-} // namespace
-
-void TvxColorButton::SetMarkAlign(TMarkAlign Value) { if (Store(FMarkAlign, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetLayout(TLayout Value) { if (Store(FLayout, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetSpacing(int Value) { if (Store(FSpacing, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetMargin(int Value) { if (Value >= -1 && Store(FMargin, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetMarkWidth(int Value) { if (Store(FMarkWidth, std::max(Value, 0))) RepaintFlickerFree(); }
-void TvxColorButton::SetMarkHeight(int Value) { if (Store(FMarkHeight, std::max(Value, 0))) RepaintFlickerFree(); }
-void TvxColorButton::SetInnerColor(TColor Value) { if (Store(FInnerColor, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetOuterColor(TColor Value) { if (Store(FOuterColor, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetColorValue(TColor Value) { if (Store(FColorValue, Value)) RepaintFlickerFree(); }
-void TvxColorButton::SetMarkOffset(std::uint8_t Value) { if (Store(FMarkOffset, Value)) RepaintFlickerFree(); }
+void TvxColorButton::SetLayout(TLayout Value) {
+    if (StoreChanged(FLayout, Value)) RepaintFlickerFree();
+}
+void TvxColorButton::SetSpacing(int Value) {
+    if (StoreChanged(FSpacing, Value)) RepaintFlickerFree();
+}
+void TvxColorButton::SetMargin(int Value) {
+    if (Value >= -1 && StoreChanged(FMargin, Value)) RepaintFlickerFree();
+}
+void TvxColorButton::SetMarkWidth(int Value) {
+    if (StoreChanged(FMarkWidth, std::max(Value, 0))) RepaintFlickerFree();
+}
+void TvxColorButton::SetMarkHeight(int Value) {
+    if (StoreChanged(FMarkHeight, std::max(Value, 0))) RepaintFlickerFree();
+}
+void TvxColorButton::SetInnerColor(TColor Value) {
+    if (StoreChanged(FInnerColor, Value)) RepaintFlickerFree();
+}
+void TvxColorButton::SetOuterColor(TColor Value) {
+    if (StoreChanged(FOuterColor, Value)) RepaintFlickerFree();
+}
+void TvxColorButton::SetColorValue(TColor Value) {
+    if (StoreChanged(FColorValue, Value)) RepaintFlickerFree();
+}
+void TvxColorButton::SetMarkOffset(std::uint8_t Value) {
+    if (StoreChanged(FMarkOffset, Value)) RepaintFlickerFree();
+}
 void TvxColorButton::SetNumGlyphs(TNumGlyphs Value) {
-    if (Store(FNumGlyphs, TNumGlyphs(std::clamp<int>(Value, 1, 4)))) RepaintFlickerFree();
+    if (StoreChanged(FNumGlyphs, TNumGlyphs(std::clamp<int>(Value, 1, 4)))) RepaintFlickerFree();
 }
 
 void TvxColorButton::SetGlyph(TBitmap* Value) {
@@ -97,17 +110,30 @@ void TvxColorButton::LayOut(int CaptionWidth, int CaptionHeight) {
     const int W = Width(), H = Height(), MW = FMarkWidth, MH = FMarkHeight, MO = FMarkOffset;
     const int gw = FParts.FrameWidth(FNumGlyphs), gh = FParts.FrameHeight();
     TGlyphCaptionPlace& at = FParts.Place;
-    PlaceGlyphAndCaption(at, FLayout, TRect{0, 0, W, H}, gw, gh, CaptionWidth, CaptionHeight, FMargin, FSpacing);
+    PlaceGlyphAndCaption(at, FLayout, TRect{0, 0, W, H}, gw, gh, CaptionWidth, CaptionHeight, FMargin,
+                         FSpacing);
     const int dx = MW / 2 + MO / 2, dy = MH / 2 + MO / 2;
     switch (FMarkAlign) {
-    case mkLeft: at.GlyphX += dx, at.CaptionX += dx; break;
-    case mkTop: at.GlyphY += dy, at.CaptionY += dy; break;
-    case mkRight: at.GlyphX -= dx, at.CaptionX -= dx; break;
-    case mkBottom: at.GlyphY -= dy, at.CaptionY -= dy; break;
+    case mkLeft:
+        at.GlyphX += dx, at.CaptionX += dx;
+        break;
+    case mkTop:
+        at.GlyphY += dy, at.CaptionY += dy;
+        break;
+    case mkRight:
+        at.GlyphX -= dx, at.CaptionX -= dx;
+        break;
+    case mkBottom:
+        at.GlyphY -= dy, at.CaptionY -= dy;
+        break;
     }
     switch (FMarkAlign) {
-    case mkLeft: FMarkX = std::min(at.CaptionX, at.GlyphX) - MW - MO, FMarkY = H / 2 - MH / 2; break;
-    case mkTop: FMarkY = std::min(at.GlyphY, at.CaptionY) - MH - MO, FMarkX = W / 2 - MW / 2; break;
+    case mkLeft:
+        FMarkX = std::min(at.CaptionX, at.GlyphX) - MW - MO, FMarkY = H / 2 - MH / 2;
+        break;
+    case mkTop:
+        FMarkY = std::min(at.GlyphY, at.CaptionY) - MH - MO, FMarkX = W / 2 - MW / 2;
+        break;
     case mkRight:
         FMarkX = std::max(at.CaptionX + CaptionWidth, at.GlyphX + gw) + MO, FMarkY = H / 2 - MH / 2;
         break;
@@ -123,15 +149,19 @@ void TvxColorButton::DrawContent() {
     const bool pushed = FHot && FPressed;
     if (FUseFrame && FHot) {
         const TRect client{0, 0, Width(), Height()};
-        if (pushed) DrawFrame3D(canvas, client, FOuterColor, FInnerColor, 1);
-        else DrawFrame3D(canvas, client, FInnerColor, FOuterColor, 1);
+        if (pushed)
+            DrawFrame3D(canvas, client, FOuterColor, FInnerColor, 1);
+        else
+            DrawFrame3D(canvas, client, FInnerColor, FOuterColor, 1);
     }
 
     // The outline disappears into a mark of the face's own colour; black and white keep it seen.
     const TColor mark = ColorToRGB(FColorValue), face = ColorToRGB(Color());
     TColor outline = Color();
-    if (mark == face && Color() != 0) outline = clBlack;
-    else if (mark == face && !Transparent()) outline = clWhite;
+    if (mark == face && Color() != 0)
+        outline = clBlack;
+    else if (mark == face && !Transparent())
+        outline = clWhite;
 
     const TSize t = CaptionSize(canvas, Caption());
     LayOut(t.cx, t.cy);
@@ -149,14 +179,9 @@ void TvxColorButton::DrawContent() {
     const TGlyphCaptionPlace& at = FParts.Place;
     DrawLabelCaption(canvas, at.CaptionX, at.CaptionY, Caption(), FHot, FEfCaption, FActiveTextColor,
                      Font()->Color());
-    if (!Glyph()->Empty()) {
-        int frame;
-        if (pushed && FNumGlyphs > 3) frame = 3;
-        else if (FHot && FNumGlyphs > 2) frame = 2;
-        else if (Enabled()) frame = 1;
-        else frame = FNumGlyphs;
-        DrawGlyphFrame(canvas, at.GlyphX, at.GlyphY, FNumGlyphs, frame, Glyph());
-    }
+    if (!Glyph()->Empty())
+        DrawGlyphFrame(canvas, at.GlyphX, at.GlyphY, FNumGlyphs,
+                       StateGlyphFrame(pushed, FHot, Enabled(), FNumGlyphs), Glyph());
 }
 
 // ---- mouse ---------------------------------------------------------------------------------
@@ -201,6 +226,7 @@ void TvxColorButton::WndProc(TMessage& Message) {
         TEffectGControl::WndProc(Message);
         RepaintFlickerFree();
         return;
-    default: TEffectGControl::WndProc(Message);
+    default:
+        TEffectGControl::WndProc(Message);
     }
 }

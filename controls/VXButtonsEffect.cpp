@@ -10,26 +10,22 @@
 
 #include <algorithm>
 
-namespace {
-
-int GlyphFrameWidth(TBitmap* Glyph, int NumGlyphs) { return Glyph->Empty() ? 0 : Glyph->Width() / NumGlyphs; }
-int GlyphFrameHeight(TBitmap* Glyph) { return Glyph->Empty() ? 0 : Glyph->Height(); }
-
-} // namespace
-
 // ---- TvxLabelButton ----------------------------------------------------------------------
 
 const TClassInfo& TvxLabelButton::StaticClass() {
     using T = TvxLabelButton;
-    static const TClassInfo info = ClassOf<T>("TvxLabelButton").Props({
-        Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
-        Prop("EfCaption", &T::EfCaption, &T::SetEfCaption).Default(false),
-    });
+    static const TClassInfo info = ClassOf<T>("TvxLabelButton")
+                                       .Props({
+                                           Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
+                                           Prop("EfCaption", &T::EfCaption, &T::SetEfCaption).Default(false),
+                                       });
     return info;
 }
 VX_REGISTER_CLASS(TvxLabelButton);
 
-TvxLabelButton::TvxLabelButton(TComponent* AOwner) : TButtonGControl(AOwner) { SetBounds(0, 0, 100, 30); }
+TvxLabelButton::TvxLabelButton(TComponent* AOwner) : TButtonGControl(AOwner) {
+    SetBounds(0, 0, 100, 30);
+}
 
 void TvxLabelButton::DrawContent() {
     TCanvas* canvas = OffScreen()->Canvas();
@@ -37,10 +33,18 @@ void TvxLabelButton::DrawContent() {
     const int gw = GlyphFrameWidth(Glyph(), NumGlyphs()), gh = GlyphFrameHeight(Glyph());
     const int W = Width(), H = Height();
     switch (Layout()) {
-    case blGlyphLeft: FPlace = {2, H / 2 - gh / 2, W - t.cx - 2, H / 2 - t.cy / 2}; break;
-    case blGlyphRight: FPlace = {W - gw - 2, H / 2 - gh / 2, 2, H / 2 - t.cy / 2}; break;
-    case blGlyphTop: FPlace = {W / 2 - gw / 2, 2, W / 2 - t.cx / 2, H - t.cy - 2}; break;
-    case blGlyphBottom: FPlace = {W / 2 - gw / 2, H - gh - 2, W / 2 - t.cx / 2, 2}; break;
+    case blGlyphLeft:
+        FPlace = {2, H / 2 - gh / 2, W - t.cx - 2, H / 2 - t.cy / 2};
+        break;
+    case blGlyphRight:
+        FPlace = {W - gw - 2, H / 2 - gh / 2, 2, H / 2 - t.cy / 2};
+        break;
+    case blGlyphTop:
+        FPlace = {W / 2 - gw / 2, 2, W / 2 - t.cx / 2, H - t.cy - 2};
+        break;
+    case blGlyphBottom:
+        FPlace = {W / 2 - gw / 2, H - gh - 2, W / 2 - t.cx / 2, 2};
+        break;
     }
     if (FPressed && FHot) ++FPlace.CaptionX, ++FPlace.CaptionY;
     DrawLabelCaption(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(), FHot, FEfCaption, ActiveTextColor(),
@@ -52,15 +56,17 @@ void TvxLabelButton::DrawContent() {
 
 const TClassInfo& TvxEfButton::StaticClass() {
     using T = TvxEfButton;
-    static const TClassInfo info = ClassOf<T>("TvxEfButton").Props({
-        Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
-        Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
-        Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
-        Prop("EfCaption", &T::EfCaption, &T::SetEfCaption).Default(false),
-        Prop("BtnFrameWidth", &T::BtnFrameWidth, &T::SetBtnFrameWidth).Default(3),
-        ColorProp("BtnColor", &T::BtnColor, &T::SetBtnColor).Default(clBtnFace),
-        Prop("FrameWidth", &T::FrameWidth, &T::SetFrameWidth).Default(2),
-    });
+    static const TClassInfo info =
+        ClassOf<T>("TvxEfButton")
+            .Props({
+                Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
+                Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
+                Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
+                Prop("EfCaption", &T::EfCaption, &T::SetEfCaption).Default(false),
+                Prop("BtnFrameWidth", &T::BtnFrameWidth, &T::SetBtnFrameWidth).Default(3),
+                ColorProp("BtnColor", &T::BtnColor, &T::SetBtnColor).Default(clBtnFace),
+                Prop("FrameWidth", &T::FrameWidth, &T::SetFrameWidth).Default(2),
+            });
     return info;
 }
 VX_REGISTER_CLASS(TvxEfButton);
@@ -109,18 +115,21 @@ void TvxEfButton::DrawContent() {
         canvas->FillRect(TRect{0, 0, W, H});
     }
     DrawFrame3D(canvas, TRect{0, 0, W, H}, dark, light, FW);
-    if (pushed) DrawFrame3D(canvas, TRect{FW + 3, FW + 3, W - FW, H - FW - 1}, btnLight, btnDark, BW - 1);
-    else DrawFrame3D(canvas, TRect{FW + 2, FW + 2, W - FW - 1, H - FW - 1}, btnLight, btnDark, BW);
+    if (pushed)
+        DrawFrame3D(canvas, TRect{FW + 3, FW + 3, W - FW, H - FW - 1}, btnLight, btnDark, BW - 1);
+    else
+        DrawFrame3D(canvas, TRect{FW + 2, FW + 2, W - FW - 1, H - FW - 1}, btnLight, btnDark, BW);
     DrawFrame3D(canvas, TRect{FW, FW, W - FW, H - FW}, clBlack, clBlack, pushed ? 3 : 2);
     if (pushed) {
         canvas->Brush()->SetStyle(bsClear);
         canvas->Pen()->SetColor(clBlack);
         canvas->Rectangle(FW + 1, FW + 1, W - FW - 1, H - FW - 1);
     }
-    if (FEfCaption && FHot) DrawTextIn(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(), ActiveTextColor());
-    ApplyEffects();  // the caption drawn so far becomes a glow...
+    if (FEfCaption && FHot)
+        DrawTextIn(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(), ActiveTextColor());
+    ApplyEffects(); // the caption drawn so far becomes a glow...
     const TColor sharp = !FEfCaption && FHot ? ActiveTextColor() : Font()->Color();
-    DrawTextIn(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(), sharp);  // ...under the sharp one
+    DrawTextIn(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(), sharp); // ...under the sharp one
     if (FW != 0) {
         DrawFrame3D(canvas, TRect{0, 0, W, H}, dark, light, 1);
         DrawFrame3D(canvas, TRect{FW, FW, W - FW, H - FW}, clBlack, clBlack, 1);
@@ -128,4 +137,6 @@ void TvxEfButton::DrawContent() {
     DrawGlyph();
 }
 
-void TvxEfButton::DoEffects() { EffectBmp()->QuadBlur(1); }
+void TvxEfButton::DoEffects() {
+    EffectBmp()->QuadBlur(1);
+}

@@ -12,55 +12,69 @@
 
 const TClassInfo& TvxFocusButton::StaticClass() {
     using T = TvxFocusButton;
-    static const TClassInfo info = ClassOf<T>("TvxFocusButton").Props({
-        Prop("ShowFocus", &T::ShowFocus, &T::SetShowFocus).Default(true),
-        ColorProp("ActiveGradColor", &T::ActiveGradColor, &T::SetActiveGradColor).Default(clBlack),
-        ColorProp("GradColor", &T::GradColor, &T::SetGradColor).Default(clBlack),
-        Prop("GradEffect", &T::GradEffect, &T::SetGradEffect).Default(false),
-        Prop("GradKind", &T::GradKind, &T::SetGradKind).Default(gdRight),
-        Prop("FrameWidth", &T::FrameWidth, &T::SetFrameWidth).Default(1),
-        Prop("MiddleTransparent", &T::MiddleTransparent, &T::SetMiddleTransparent).Default(false),
-        Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
-        Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
-        ColorProp("OuterColor", &T::OuterColor, &T::SetOuterColor).Default(clBtnShadow),
-        ColorProp("InnerColor", &T::InnerColor, &T::SetInnerColor).Default(clBtnHighlight),
-        Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
-    });
+    static const TClassInfo info =
+        ClassOf<T>("TvxFocusButton")
+            .Props({
+                Prop("ShowFocus", &T::ShowFocus, &T::SetShowFocus).Default(true),
+                ColorProp("ActiveGradColor", &T::ActiveGradColor, &T::SetActiveGradColor).Default(clBlack),
+                ColorProp("GradColor", &T::GradColor, &T::SetGradColor).Default(clBlack),
+                Prop("GradEffect", &T::GradEffect, &T::SetGradEffect).Default(false),
+                Prop("GradKind", &T::GradKind, &T::SetGradKind).Default(gdRight),
+                Prop("FrameWidth", &T::FrameWidth, &T::SetFrameWidth).Default(1),
+                Prop("MiddleTransparent", &T::MiddleTransparent, &T::SetMiddleTransparent).Default(false),
+                Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
+                Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
+                ColorProp("OuterColor", &T::OuterColor, &T::SetOuterColor).Default(clBtnShadow),
+                ColorProp("InnerColor", &T::InnerColor, &T::SetInnerColor).Default(clBtnHighlight),
+                Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
+            });
     return info;
 }
 VX_REGISTER_CLASS(TvxFocusButton);
 
 TvxFocusButton::TvxFocusButton(TComponent* AOwner) : TvxKeyButton(AOwner) {}
 
-namespace {
-template <class V>
-bool Store(V& Field, V Value) {
-    if (Field == Value) return false;
-    Field = Value;
-    return true;
+void TvxFocusButton::SetFrameWidth(TSmType Value) {
+    if (StoreChanged(FFrameWidth, std::min<TSmType>(Value, 50))) Repaint();
 }
-} // namespace
-
-void TvxFocusButton::SetFrameWidth(TSmType Value) { if (Store(FFrameWidth, std::min<TSmType>(Value, 50))) Repaint(); }
-void TvxFocusButton::SetMiddleTransparent(bool Value) { if (Store(FMiddleTransparent, Value)) Repaint(); }
-void TvxFocusButton::SetOuterColor(TColor Value) { if (Store(FOuterColor, Value)) Repaint(); }
-void TvxFocusButton::SetInnerColor(TColor Value) { if (Store(FInnerColor, Value)) Repaint(); }
-void TvxFocusButton::SetGradEffect(bool Value) { if (Store(FGradEffect, Value)) Repaint(); }
-void TvxFocusButton::SetGradKind(TGradKind Value) { if (Store(FGradKind, Value)) Repaint(); }
-void TvxFocusButton::SetGradColor(TColor Value) { if (Store(FGradColor, Value)) Repaint(); }
-void TvxFocusButton::SetActiveGradColor(TColor Value) { if (Store(FActiveGradColor, Value)) Repaint(); }
+void TvxFocusButton::SetMiddleTransparent(bool Value) {
+    if (StoreChanged(FMiddleTransparent, Value)) Repaint();
+}
+void TvxFocusButton::SetOuterColor(TColor Value) {
+    if (StoreChanged(FOuterColor, Value)) Repaint();
+}
+void TvxFocusButton::SetInnerColor(TColor Value) {
+    if (StoreChanged(FInnerColor, Value)) Repaint();
+}
+void TvxFocusButton::SetGradEffect(bool Value) {
+    if (StoreChanged(FGradEffect, Value)) Repaint();
+}
+void TvxFocusButton::SetGradKind(TGradKind Value) {
+    if (StoreChanged(FGradKind, Value)) Repaint();
+}
+void TvxFocusButton::SetGradColor(TColor Value) {
+    if (StoreChanged(FGradColor, Value)) Repaint();
+}
+void TvxFocusButton::SetActiveGradColor(TColor Value) {
+    if (StoreChanged(FActiveGradColor, Value)) Repaint();
+}
 
 void TvxFocusButton::DrawContent() {
-    const TFaceLook look{Transparent(), FMiddleTransparent, FGradEffect, Color(),
-                         FHot ? FActiveGradColor : FGradColor, FGradKind};
-    if (look.Blended()) BlendGradientFace(OffScreen(), Width(), Height(), look);
-    else if (FGradEffect || (Transparent() && FMiddleTransparent)) ApplyEffects();
+    const TFaceLook look{
+        Transparent(), FMiddleTransparent, FGradEffect, Color(), FHot ? FActiveGradColor : FGradColor,
+        FGradKind};
+    if (look.Blended())
+        BlendGradientFace(OffScreen(), Width(), Height(), look);
+    else if (FGradEffect || (Transparent() && FMiddleTransparent))
+        ApplyEffects();
 
     TCanvas* canvas = OffScreen()->Canvas();
     const bool pushed = FPressed && FHot;
     const TRect client{0, 0, Width(), Height()};
-    if (pushed) DrawFrame3D(canvas, client, FOuterColor, FInnerColor, FFrameWidth);
-    else DrawFrame3D(canvas, client, FInnerColor, FOuterColor, FFrameWidth);
+    if (pushed)
+        DrawFrame3D(canvas, client, FOuterColor, FInnerColor, FFrameWidth);
+    else
+        DrawFrame3D(canvas, client, FInnerColor, FOuterColor, FFrameWidth);
 
     if (FFocused && ShowFocus()) {
         TRect r = client;

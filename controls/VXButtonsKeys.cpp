@@ -29,7 +29,7 @@ void TvxKeyButton::WndProc(TMessage& Message) {
             FFocusing = true;
             if (CanFocus()) SetFocus();
             FFocusing = false;
-            if (!FFocused) return;  // the focus stayed elsewhere: no press either
+            if (!FFocused) return; // the focus stayed elsewhere: no press either
         }
         break;
     case CN_COMMAND:
@@ -60,7 +60,8 @@ void TvxKeyButton::WndProc(TMessage& Message) {
             Repaint();
         }
         return;
-    default: break;
+    default:
+        break;
     }
     TButtonCControl::WndProc(Message);
 }
@@ -128,8 +129,8 @@ void TvxKeyButton::LayOutCaption() {
     FCaptionHeight = size.cy;
     FCaptionWidth = size.cx;
     if (caption.find('&') != std::string::npos) FCaptionWidth -= canvas->TextWidth("&");
-    FGlyphWidth = Glyph()->Empty() ? 0 : Glyph()->Width() / NumGlyphs();
-    FGlyphHeight = Glyph()->Empty() ? 0 : Glyph()->Height();
+    FGlyphWidth = GlyphFrameWidth(Glyph(), NumGlyphs());
+    FGlyphHeight = GlyphFrameHeight(Glyph());
     LayoutGlyphAndCaption(Layout(), TRect{0, 0, Width(), Height()}, FGlyphWidth, FGlyphHeight, FCaptionWidth,
                           FCaptionHeight, Margin(), Spacing());
 }
@@ -139,6 +140,7 @@ void TvxKeyButton::DrawCaption() {
     TCanvas* canvas = OffScreen()->Canvas();
     canvas->Brush()->SetStyle(bsClear);
     canvas->Font()->SetColor(FHot ? ActiveTextColor() : Font()->Color());
-    TRect box{FPlace.CaptionX, FPlace.CaptionY, FPlace.CaptionX + FCaptionWidth, FPlace.CaptionY + FCaptionHeight};
+    TRect box{FPlace.CaptionX, FPlace.CaptionY, FPlace.CaptionX + FCaptionWidth,
+              FPlace.CaptionY + FCaptionHeight};
     CanvasDrawText(canvas, Caption(), box, DT_CENTER);
 }

@@ -28,13 +28,32 @@ void PlayIfLoaded(TvxWavePlayer* Player) {
 }
 } // namespace
 
-void TGlyphSoundParts::PlayClick() const { PlayIfLoaded(FClickSound); }
-void TGlyphSoundParts::PlayActive() const { PlayIfLoaded(FActiveSound); }
+void TGlyphSoundParts::PlayClick() const {
+    PlayIfLoaded(FClickSound);
+}
+void TGlyphSoundParts::PlayActive() const {
+    PlayIfLoaded(FActiveSound);
+}
 
 int TGlyphSoundParts::FrameWidth(int NumGlyphs) const {
-    return FGlyph->Empty() || NumGlyphs < 1 ? 0 : FGlyph->Width() / NumGlyphs;
+    return GlyphFrameWidth(FGlyph.get(), NumGlyphs);
 }
-int TGlyphSoundParts::FrameHeight() const { return FGlyph->Empty() ? 0 : FGlyph->Height(); }
+int TGlyphSoundParts::FrameHeight() const {
+    return GlyphFrameHeight(FGlyph.get());
+}
+
+int GlyphFrameWidth(TBitmap* Glyph, int NumGlyphs) {
+    return Glyph->Empty() || NumGlyphs < 1 ? 0 : Glyph->Width() / NumGlyphs;
+}
+int GlyphFrameHeight(TBitmap* Glyph) {
+    return Glyph->Empty() ? 0 : Glyph->Height();
+}
+
+int StateGlyphFrame(bool Down, bool Hot, bool Enabled, int NumGlyphs) {
+    if (Down && NumGlyphs > 3) return 3;
+    if (Hot && NumGlyphs > 2) return 2;
+    return Enabled ? 1 : NumGlyphs;
+}
 
 // ---- faces and captions ------------------------------------------------------------------
 
@@ -60,8 +79,10 @@ void BlendGradientFace(TBitmap* OffScreen, int W, int H, const TFaceLook& Look) 
 }
 
 void FaceEffect(TEffectBmp& Bmp, const TFaceLook& Look) {
-    if (Look.Grad) Bmp.GradientColor(Look.GradColor, Look.Kind);
-    else if (Look.Transparent && Look.Middle) Bmp.MixColor(Look.Color);
+    if (Look.Grad)
+        Bmp.GradientColor(Look.GradColor, Look.Kind);
+    else if (Look.Transparent && Look.Middle)
+        Bmp.MixColor(Look.Color);
 }
 
 void DrawTextIn(TCanvas* Canvas, int X, int Y, const std::string& Text, TColor Color) {

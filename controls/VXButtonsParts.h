@@ -26,6 +26,20 @@ void BlendGradientFace(TBitmap* OffScreen, int W, int H, const TFaceLook& Look);
 // The effect step of the face: the gradient, or half Color over a transparent background.
 void FaceEffect(TEffectBmp& Bmp, const TFaceLook& Look);
 
+// Stores Value in Field when it differs; true when it did (the setter then repaints).
+template <class V> bool StoreChanged(V& Field, V Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+}
+
+// The size of one frame of a glyph strip; 0 by 0 without a glyph.
+int GlyphFrameWidth(TBitmap* Glyph, int NumGlyphs);
+int GlyphFrameHeight(TBitmap* Glyph);
+// The frame (from 1) a button's state shows: 3 held down with four frames, 2 hot with three or
+// more, 1 enabled, else the last.
+int StateGlyphFrame(bool Down, bool Hot, bool Enabled, int NumGlyphs);
+
 // The caption of the label and the colour button at (X, Y), on a clear brush: while hot in
 // ActiveColor, and with Glow once more one pixel up-left and down-right under the sharp one.
 void DrawLabelCaption(TCanvas* Canvas, int X, int Y, const std::string& Text, bool Hot, bool Glow,

@@ -12,33 +12,38 @@
 
 const TClassInfo& TvxShadowBtn::StaticClass() {
     using T = TvxShadowBtn;
-    static const TClassInfo info = ClassOf<T>("TvxShadowBtn").Props({
-        Prop("Radius", &T::Radius, &T::SetRadius).Default(10),
-        Prop("BtnKind", &T::BtnKind, &T::SetBtnKind).Default(bkRect),
-        ColorProp("BtnColor", &T::BtnColor, &T::SetBtnColor).Default(clBlue),
-        Prop("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset).Default(3),
-        Prop("BlurShadow", &T::BlurShadow, &T::SetBlurShadow).Default(false),
-    });
+    static const TClassInfo info =
+        ClassOf<T>("TvxShadowBtn")
+            .Props({
+                Prop("Radius", &T::Radius, &T::SetRadius).Default(10),
+                Prop("BtnKind", &T::BtnKind, &T::SetBtnKind).Default(bkRect),
+                ColorProp("BtnColor", &T::BtnColor, &T::SetBtnColor).Default(clBlue),
+                Prop("ShadowOffset", &T::ShadowOffset, &T::SetShadowOffset).Default(3),
+                Prop("BlurShadow", &T::BlurShadow, &T::SetBlurShadow).Default(false),
+            });
     return info;
 }
 VX_REGISTER_CLASS(TvxShadowBtn);
 
-TvxShadowBtn::TvxShadowBtn(TComponent* AOwner) : TButtonGTControl(AOwner) { SetBounds(0, 0, 85, 35); }
-
-namespace {
-template <class V>
-bool Store(V& Field, V Value) {
-    if (Field == Value) return false;
-    Field = Value;
-    return true;
+TvxShadowBtn::TvxShadowBtn(TComponent* AOwner) : TButtonGTControl(AOwner) {
+    SetBounds(0, 0, 85, 35);
 }
-} // namespace
 
-void TvxShadowBtn::SetRadius(int Value) { if (Store(FRadius, std::max(Value, 0))) RepaintFlickerFree(); }
-void TvxShadowBtn::SetBtnKind(TBtnKind Value) { if (Store(FBtnKind, Value)) RepaintFlickerFree(); }
-void TvxShadowBtn::SetShadowOffset(std::uint8_t Value) { if (Store(FShadowOffset, Value)) RepaintFlickerFree(); }
-void TvxShadowBtn::SetBtnColor(TColor Value) { if (Store(FBtnColor, Value)) RepaintFlickerFree(); }
-void TvxShadowBtn::SetBlurShadow(bool Value) { if (Store(FBlurShadow, Value)) RepaintFlickerFree(); }
+void TvxShadowBtn::SetRadius(int Value) {
+    if (StoreChanged(FRadius, std::max(Value, 0))) RepaintFlickerFree();
+}
+void TvxShadowBtn::SetBtnKind(TBtnKind Value) {
+    if (StoreChanged(FBtnKind, Value)) RepaintFlickerFree();
+}
+void TvxShadowBtn::SetShadowOffset(std::uint8_t Value) {
+    if (StoreChanged(FShadowOffset, Value)) RepaintFlickerFree();
+}
+void TvxShadowBtn::SetBtnColor(TColor Value) {
+    if (StoreChanged(FBtnColor, Value)) RepaintFlickerFree();
+}
+void TvxShadowBtn::SetBlurShadow(bool Value) {
+    if (StoreChanged(FBlurShadow, Value)) RepaintFlickerFree();
+}
 
 TRect TvxShadowBtn::BodyBox() const {
     const int d = Pushed() ? 3 : 2;
@@ -67,8 +72,10 @@ std::unique_ptr<TEffectBmp> TvxShadowBtn::ShadowMask() const {
     } else {
         const int o = SO > 5 ? SO - 1 : SO;
         const TRect r = pushed ? TRect{o, o, W - 3, H - 2} : TRect{SO, SO, W - 2, H - 1};
-        if (FBtnKind == bkEllipse) c->Ellipse(r);
-        else c->RoundRect(r.left, r.top, r.right, r.bottom, R2, R2);
+        if (FBtnKind == bkEllipse)
+            c->Ellipse(r);
+        else
+            c->RoundRect(r.left, r.top, r.right, r.bottom, R2, R2);
     }
     return TEffectBmp::CreateFromHandle(mask.Handle());
 }
@@ -87,11 +94,12 @@ void TvxShadowBtn::DrawContent() {
 
     TCanvas* canvas = OffScreen()->Canvas();
     const TSize t = CaptionSize(canvas, Caption());
-    const int gw = Glyph()->Empty() ? 0 : Glyph()->Width() / NumGlyphs(), gh = Glyph()->Empty() ? 0 : Glyph()->Height();
-    LayoutGlyphAndCaption(Layout(), TRect{0, 0, W - 1, H - 1}, gw, gh, t.cx, t.cy, Margin(), Spacing());
+    LayoutGlyphAndCaption(Layout(), TRect{0, 0, W - 1, H - 1}, GlyphFrameWidth(Glyph(), NumGlyphs()),
+                          GlyphFrameHeight(Glyph()), t.cx, t.cy, Margin(), Spacing());
     const int shift = 1 - SO / 2 + (Pushed() ? 1 : 0);
     FPlace.GlyphX += shift, FPlace.GlyphY += shift, FPlace.CaptionX += shift, FPlace.CaptionY += shift;
-    DrawTextIn(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(), FHot ? ActiveTextColor() : Font()->Color());
+    DrawTextIn(canvas, FPlace.CaptionX, FPlace.CaptionY, Caption(),
+               FHot ? ActiveTextColor() : Font()->Color());
     DrawGlyph();
 }
 
@@ -115,18 +123,27 @@ void TvxShadowBtn::DrawBody() {
     canvas->Brush()->SetColor(FBtnColor);
     canvas->Pen()->SetColor(FBtnColor);
     switch (FBtnKind) {
-    case bkRect: canvas->FillRect(box); break;
-    case bkEllipse: canvas->Ellipse(box); break;
-    case bkRndRect: canvas->RoundRect(box.left, box.top, box.right, box.bottom, 2 * FRadius, 2 * FRadius); break;
+    case bkRect:
+        canvas->FillRect(box);
+        break;
+    case bkEllipse:
+        canvas->Ellipse(box);
+        break;
+    case bkRndRect:
+        canvas->RoundRect(box.left, box.top, box.right, box.bottom, 2 * FRadius, 2 * FRadius);
+        break;
     }
 }
 
 bool TvxShadowBtn::HitTest(int X, int Y) {
     const TRect box = BodyBox();
     switch (FBtnKind) {
-    case bkRect: return box.left <= X && X < box.right && box.top <= Y && Y < box.bottom;
-    case bkEllipse: return PtInEllipse(X, Y, TRect{box.left, box.top - 1, box.right, box.bottom + 1});
-    case bkRndRect: return PtInRoundRect(X, Y, FRadius, box);
+    case bkRect:
+        return box.left <= X && X < box.right && box.top <= Y && Y < box.bottom;
+    case bkEllipse:
+        return PtInEllipse(X, Y, TRect{box.left, box.top - 1, box.right, box.bottom + 1});
+    case bkRndRect:
+        return PtInRoundRect(X, Y, FRadius, box);
     }
     return false;
 }

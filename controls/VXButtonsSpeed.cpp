@@ -12,31 +12,35 @@
 #include "host/graphics/Canvas.h"
 #include "host/stdctrls2/Accel.h"
 
+#include <algorithm>
+
 const TClassInfo& TvxSpeedButton::StaticClass() {
     using T = TvxSpeedButton;
-    static const TClassInfo info = ClassOf<T>("TvxSpeedButton").Props({
-        ColorProp("ActiveGradColor", &T::ActiveGradColor, &T::SetActiveGradColor).Default(clBlack),
-        ColorProp("GradColor", &T::GradColor, &T::SetGradColor).Default(clBlack),
-        Prop("GradEffect", &T::GradEffect, &T::SetGradEffect).Default(false),
-        Prop("GradKind", &T::GradKind, &T::SetGradKind).Default(gdRight),
-        Prop("MiddleTransparent", &T::MiddleTransparent, &T::SetMiddleTransparent).Default(false),
-        Prop("ClickSound", &T::ClickSound, &T::SetClickSound),
-        Prop("ActiveSound", &T::ActiveSound, &T::SetActiveSound),
-        ColorProp("ActiveTextColor", &T::ActiveTextColor, &T::SetActiveTextColor).Default(clBlack),
-        Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
-        Prop("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs).Default(1),
-        Prop("Glyph", &T::Glyph, &T::SetGlyph),
-        Prop("FrameWidth", &T::FrameWidth, &T::SetFrameWidth).Default(0),
-        ColorProp("InnerColor", &T::InnerColor, &T::SetInnerColor).Default(clBtnHighlight),
-        ColorProp("OuterColor", &T::OuterColor, &T::SetOuterColor).Default(clBtnShadow),
-        ColorProp("PatternColor", &T::PatternColor, &T::SetPatternColor).Default(clWhite),
-        Prop("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp).Default(false),
-        Prop("GroupIndex", &T::GroupIndex, &T::SetGroupIndex).Default(0),
-        Prop("Down", &T::Down, &T::SetDown).Default(false),
-        Prop("Flat", &T::Flat, &T::SetFlat).Default(false),
-        Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
-        Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(4),
-    });
+    static const TClassInfo info =
+        ClassOf<T>("TvxSpeedButton")
+            .Props({
+                ColorProp("ActiveGradColor", &T::ActiveGradColor, &T::SetActiveGradColor).Default(clBlack),
+                ColorProp("GradColor", &T::GradColor, &T::SetGradColor).Default(clBlack),
+                Prop("GradEffect", &T::GradEffect, &T::SetGradEffect).Default(false),
+                Prop("GradKind", &T::GradKind, &T::SetGradKind).Default(gdRight),
+                Prop("MiddleTransparent", &T::MiddleTransparent, &T::SetMiddleTransparent).Default(false),
+                Prop("ClickSound", &T::ClickSound, &T::SetClickSound),
+                Prop("ActiveSound", &T::ActiveSound, &T::SetActiveSound),
+                ColorProp("ActiveTextColor", &T::ActiveTextColor, &T::SetActiveTextColor).Default(clBlack),
+                Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
+                Prop("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs).Default(1),
+                Prop("Glyph", &T::Glyph, &T::SetGlyph),
+                Prop("FrameWidth", &T::FrameWidth, &T::SetFrameWidth).Default(0),
+                ColorProp("InnerColor", &T::InnerColor, &T::SetInnerColor).Default(clBtnHighlight),
+                ColorProp("OuterColor", &T::OuterColor, &T::SetOuterColor).Default(clBtnShadow),
+                ColorProp("PatternColor", &T::PatternColor, &T::SetPatternColor).Default(clWhite),
+                Prop("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp).Default(false),
+                Prop("GroupIndex", &T::GroupIndex, &T::SetGroupIndex).Default(0),
+                Prop("Down", &T::Down, &T::SetDown).Default(false),
+                Prop("Flat", &T::Flat, &T::SetFlat).Default(false),
+                Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
+                Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(4),
+            });
     return info;
 }
 VX_REGISTER_CLASS(TvxSpeedButton);
@@ -56,30 +60,45 @@ TvxSpeedButton::~TvxSpeedButton() = default;
 
 // ---- setters -------------------------------------------------------------------------------
 
-namespace {
-template <class V>
-bool Store(V& Field, V Value) {
-    if (Field == Value) return false;
-    Field = Value;
-    return true;
+void TvxSpeedButton::SetFrameWidth(std::uint8_t Value) {
+    if (StoreChanged(FFrameWidth, Value)) RepaintFlickerFree();
 }
-} // namespace
-
-void TvxSpeedButton::SetFrameWidth(std::uint8_t Value) { if (Store(FFrameWidth, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetInnerColor(TColor Value) { if (Store(FInnerColor, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetOuterColor(TColor Value) { if (Store(FOuterColor, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetFlat(bool Value) { if (Store(FFlat, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetSpacing(int Value) { if (Store(FSpacing, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetMargin(int Value) { if (Value >= -1 && Store(FMargin, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetLayout(TLayout Value) { if (Store(FLayout, Value)) RepaintFlickerFree(); }
+void TvxSpeedButton::SetInnerColor(TColor Value) {
+    if (StoreChanged(FInnerColor, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetOuterColor(TColor Value) {
+    if (StoreChanged(FOuterColor, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetFlat(bool Value) {
+    if (StoreChanged(FFlat, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetSpacing(int Value) {
+    if (StoreChanged(FSpacing, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetMargin(int Value) {
+    if (Value >= -1 && StoreChanged(FMargin, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetLayout(TLayout Value) {
+    if (StoreChanged(FLayout, Value)) RepaintFlickerFree();
+}
 void TvxSpeedButton::SetNumGlyphs(TNumGlyphs Value) {
-    if (Store(FNumGlyphs, TNumGlyphs(std::clamp<int>(Value, 1, 4)))) RepaintFlickerFree();
+    if (StoreChanged(FNumGlyphs, TNumGlyphs(std::clamp<int>(Value, 1, 4)))) RepaintFlickerFree();
 }
-void TvxSpeedButton::SetMiddleTransparent(bool Value) { if (Store(FMiddleTransparent, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetGradEffect(bool Value) { if (Store(FGradEffect, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetGradKind(TGradKind Value) { if (Store(FGradKind, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetGradColor(TColor Value) { if (Store(FGradColor, Value)) RepaintFlickerFree(); }
-void TvxSpeedButton::SetActiveGradColor(TColor Value) { if (Store(FActiveGradColor, Value)) RepaintFlickerFree(); }
+void TvxSpeedButton::SetMiddleTransparent(bool Value) {
+    if (StoreChanged(FMiddleTransparent, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetGradEffect(bool Value) {
+    if (StoreChanged(FGradEffect, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetGradKind(TGradKind Value) {
+    if (StoreChanged(FGradKind, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetGradColor(TColor Value) {
+    if (StoreChanged(FGradColor, Value)) RepaintFlickerFree();
+}
+void TvxSpeedButton::SetActiveGradColor(TColor Value) {
+    if (StoreChanged(FActiveGradColor, Value)) RepaintFlickerFree();
+}
 
 void TvxSpeedButton::SetGlyph(TBitmap* Value) {
     FParts.Glyph()->Assign(Value);
@@ -87,11 +106,11 @@ void TvxSpeedButton::SetGlyph(TBitmap* Value) {
 }
 
 void TvxSpeedButton::SetGroupIndex(int Value) {
-    if (Store(FGroupIndex, Value)) TellGroup();
+    if (StoreChanged(FGroupIndex, Value)) TellGroup();
 }
 
 void TvxSpeedButton::SetAllowAllUp(bool Value) {
-    if (Store(FAllowAllUp, Value)) TellGroup();
+    if (StoreChanged(FAllowAllUp, Value)) TellGroup();
 }
 
 void TvxSpeedButton::SetDown(bool Value) {
@@ -104,7 +123,7 @@ void TvxSpeedButton::SetDown(bool Value) {
 }
 
 void TvxSpeedButton::SetState(TvxButtonState Value) {
-    if (Store(FState, Value)) RepaintFlickerFree();
+    if (StoreChanged(FState, Value)) RepaintFlickerFree();
 }
 
 void TvxSpeedButton::TellGroup() {
@@ -121,10 +140,13 @@ void TvxSpeedButton::Notification(TComponent* AComponent, TOperation Operation) 
 // ---- painting ----------------------------------------------------------------------------
 
 void TvxSpeedButton::DrawContent() {
-    const TFaceLook look{Transparent(), FMiddleTransparent, FGradEffect, Color(),
-                         FHot ? FActiveGradColor : FGradColor, FGradKind};
-    if (look.Blended()) BlendGradientFace(OffScreen(), Width(), Height(), look);
-    else if (FGradEffect || (Transparent() && FMiddleTransparent)) ApplyEffects();
+    const TFaceLook look{
+        Transparent(), FMiddleTransparent, FGradEffect, Color(), FHot ? FActiveGradColor : FGradColor,
+        FGradKind};
+    if (look.Blended())
+        BlendGradientFace(OffScreen(), Width(), Height(), look);
+    else if (FGradEffect || (Transparent() && FMiddleTransparent))
+        ApplyEffects();
 
     if (!Enabled()) {
         FState = bsDisabled;
@@ -142,17 +164,11 @@ void TvxSpeedButton::DrawContent() {
     PlaceGlyphAndCaption(FParts.Place, FLayout, TRect{0, 0, Width(), Height()}, FParts.FrameWidth(FNumGlyphs),
                          FParts.FrameHeight(), caption.cx, caption.cy, FMargin, FSpacing);
     TGlyphCaptionPlace& at = FParts.Place;
-    if (Sunken() && (FFrameWidth != 0 || FFlat))
-        ++at.GlyphX, ++at.GlyphY, ++at.CaptionX, ++at.CaptionY;
+    if (Sunken() && (FFrameWidth != 0 || FFlat)) ++at.GlyphX, ++at.GlyphY, ++at.CaptionX, ++at.CaptionY;
 
-    if (!Glyph()->Empty()) {
-        int frame;
-        if (Sunken() && FNumGlyphs >= 4) frame = 3;
-        else if (FHot && FNumGlyphs > 2) frame = 2;
-        else if (Enabled()) frame = 1;
-        else frame = FNumGlyphs;
-        DrawGlyphFrame(canvas, at.GlyphX, at.GlyphY, FNumGlyphs, frame, Glyph());
-    }
+    if (!Glyph()->Empty())
+        DrawGlyphFrame(canvas, at.GlyphX, at.GlyphY, FNumGlyphs,
+                       StateGlyphFrame(Sunken(), FHot, Enabled(), FNumGlyphs), Glyph());
     DrawTextIn(canvas, at.CaptionX, at.CaptionY, Caption(), FHot ? FActiveTextColor : Font()->Color());
 }
 
@@ -184,7 +200,8 @@ void TvxSpeedButton::FillPattern(const TRect& Face) {
     p->FillRect(TRect{0, 0, 8, 8});
     const TColor dot = ColorToRGB(FPatternColor);
     for (int y = 0; y < 8; ++y)
-        for (int x = y % 2; x < 8; x += 2) p->SetPixels(x, y, dot);
+        for (int x = y % 2; x < 8; x += 2)
+            p->SetPixels(x, y, dot);
     TCanvas* canvas = OffScreen()->Canvas();
     canvas->Brush()->SetBitmap(FPattern.get());
     canvas->FillRect(Face);
@@ -309,7 +326,8 @@ void TvxSpeedButton::WndProc(TMessage& Message) {
         TEffectGControl::WndProc(Message);
         RepaintFlickerFree();
         return;
-    default: break;
+    default:
+        break;
     }
     TEffectGControl::WndProc(Message);
 }

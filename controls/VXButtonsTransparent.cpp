@@ -13,54 +13,57 @@
 
 const TClassInfo& TvxTransparentBtn::StaticClass() {
     using T = TvxTransparentBtn;
-    static const TClassInfo info = ClassOf<T>("TvxTransparentBtn").Props({
-        Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
-        Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
-        Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
-        Prop("ShowFocus", &T::ShowFocus, &T::SetShowFocus).Default(true),
-        Prop("Radius", &T::Radius, &T::SetRadius).Default(5),
-        Prop("MiddleTransparent", &T::MiddleTransparent, &T::SetMiddleTransparent).Default(false),
-        ColorProp("FrameInnerColor", &T::FrameInnerColor, &T::SetFrameInnerColor).Default(clBtnHighlight),
-        ColorProp("FrameOuterColor", &T::FrameOuterColor, &T::SetFrameOuterColor).Default(clBtnShadow),
-        Prop("Frame", &T::Frame, &T::SetFrame).Default(true),
-        ColorProp("FrameColor", &T::FrameColor, &T::SetFrameColor).Default(clBlack),
-        Prop("Frame3D", &T::Frame3D, &T::SetFrame3D).Default(false),
-        Prop("FrameRnd", &T::FrameRnd, &T::SetFrameRnd).Default(false),
-    });
+    static const TClassInfo info =
+        ClassOf<T>("TvxTransparentBtn")
+            .Props({
+                Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
+                Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
+                Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
+                Prop("ShowFocus", &T::ShowFocus, &T::SetShowFocus).Default(true),
+                Prop("Radius", &T::Radius, &T::SetRadius).Default(5),
+                Prop("MiddleTransparent", &T::MiddleTransparent, &T::SetMiddleTransparent).Default(false),
+                ColorProp("FrameInnerColor", &T::FrameInnerColor, &T::SetFrameInnerColor)
+                    .Default(clBtnHighlight),
+                ColorProp("FrameOuterColor", &T::FrameOuterColor, &T::SetFrameOuterColor)
+                    .Default(clBtnShadow),
+                Prop("Frame", &T::Frame, &T::SetFrame).Default(true),
+                ColorProp("FrameColor", &T::FrameColor, &T::SetFrameColor).Default(clBlack),
+                Prop("Frame3D", &T::Frame3D, &T::SetFrame3D).Default(false),
+                Prop("FrameRnd", &T::FrameRnd, &T::SetFrameRnd).Default(false),
+            });
     return info;
 }
 VX_REGISTER_CLASS(TvxTransparentBtn);
 
-TvxTransparentBtn::TvxTransparentBtn(TComponent* AOwner) : TvxKeyButton(AOwner) { FLeaveOnlyEnabled = true; }
-
-namespace {
-template <class V>
-bool Store(V& Field, V Value) {
-    if (Field == Value) return false;
-    Field = Value;
-    return true;
+TvxTransparentBtn::TvxTransparentBtn(TComponent* AOwner) : TvxKeyButton(AOwner) {
+    FLeaveOnlyEnabled = true;
 }
-} // namespace
 
-void TvxTransparentBtn::SetMiddleTransparent(bool Value) { if (Store(FMiddleTransparent, Value)) Repaint(); }
-void TvxTransparentBtn::SetFrameColor(TColor Value) { if (Store(FFrameColor, Value)) Repaint(); }
-void TvxTransparentBtn::SetFrame3D(bool Value) { if (Store(FFrame3D, Value)) Repaint(); }
+void TvxTransparentBtn::SetMiddleTransparent(bool Value) {
+    if (StoreChanged(FMiddleTransparent, Value)) Repaint();
+}
+void TvxTransparentBtn::SetFrameColor(TColor Value) {
+    if (StoreChanged(FFrameColor, Value)) Repaint();
+}
+void TvxTransparentBtn::SetFrame3D(bool Value) {
+    if (StoreChanged(FFrame3D, Value)) Repaint();
+}
 
 void TvxTransparentBtn::SetRadius(TRadius Value) {
-    if (!Store(FRadius, std::max<TRadius>(Value, 1))) return;
+    if (!StoreChanged(FRadius, std::max<TRadius>(Value, 1))) return;
     BuildRegion(Width(), Height());
     Repaint();
 }
 
 void TvxTransparentBtn::SetFrameRnd(bool Value) {
-    if (!Store(FFrameRnd, Value)) return;
+    if (!StoreChanged(FFrameRnd, Value)) return;
     BuildRegion(Width(), Height());
     Repaint();
 }
 
 void TvxTransparentBtn::SetFrame(bool Value) {
-    if (!Value) SetFrameRnd(false);  // a rounded frame needs a frame
-    if (Store(FFrame, Value)) Repaint();
+    if (!Value) SetFrameRnd(false); // a rounded frame needs a frame
+    if (StoreChanged(FFrame, Value)) Repaint();
 }
 
 // ---- the window region -------------------------------------------------------------------
@@ -120,24 +123,33 @@ void TvxTransparentBtn::DrawFrame() {
     if (pushed || raised) {
         const TColor light = pushed ? FFrameOuterColor : FFrameInnerColor;
         const TColor dark = pushed ? FFrameInnerColor : FFrameOuterColor;
-        if (FFrame3D && FFrameRnd) DrawRoundFrame3D(canvas, rounded, light, dark, D, 1);
-        else if (FFrame3D) DrawFrame3D(canvas, whole, light, dark, 1);
-        else if (FFrameRnd) DrawRoundFrame3D(canvas, rounded, FFrameColor, FFrameColor, D, 1);
-        else outline(whole, FFrameColor);
+        if (FFrame3D && FFrameRnd)
+            DrawRoundFrame3D(canvas, rounded, light, dark, D, 1);
+        else if (FFrame3D)
+            DrawFrame3D(canvas, whole, light, dark, 1);
+        else if (FFrameRnd)
+            DrawRoundFrame3D(canvas, rounded, FFrameColor, FFrameColor, D, 1);
+        else
+            outline(whole, FFrameColor);
         return;
     }
     const TColor plain = Enabled() ? FFrameColor : FFrameOuterColor;
-    if (FFrame3D && FFrameRnd) DrawRoundFrame3D(canvas, rounded, FFrameColor, FFrameColor, D, 1);
-    else if (FFrame3D) outline(whole, plain);
-    else if (FFrameRnd) DrawRoundFrame3D(canvas, TRect{1, 1, W - 2, H - 2}, FFrameColor, FFrameColor, D, 1);
-    else outline(TRect{1, 1, W - 1, H - 1}, plain);
+    if (FFrame3D && FFrameRnd)
+        DrawRoundFrame3D(canvas, rounded, FFrameColor, FFrameColor, D, 1);
+    else if (FFrame3D)
+        outline(whole, plain);
+    else if (FFrameRnd)
+        DrawRoundFrame3D(canvas, TRect{1, 1, W - 2, H - 2}, FFrameColor, FFrameColor, D, 1);
+    else
+        outline(TRect{1, 1, W - 1, H - 1}, plain);
 }
 
 void TvxTransparentBtn::DrawFocusMark() {
     TCanvas* canvas = OffScreen()->Canvas();
     TRect box{4, 4, Width() - 4, Height() - 4};
     if (!FFrame) {
-        box = TRect{FPlace.CaptionX, FPlace.CaptionY, FPlace.CaptionX + FCaptionWidth, FPlace.CaptionY + FCaptionHeight};
+        box = TRect{FPlace.CaptionX, FPlace.CaptionY, FPlace.CaptionX + FCaptionWidth,
+                    FPlace.CaptionY + FCaptionHeight};
         InflateRect(&box, 2, 2);
     }
     canvas->Brush()->SetStyle(bsClear);

@@ -13,7 +13,7 @@
 namespace {
 
 class ColorButton : public ButtonsTest {
-protected:
+  protected:
     void SetUp() override {
         ButtonsTest::SetUp();
         b = Wire(new TvxColorButton(form));
@@ -35,8 +35,7 @@ protected:
         Press(p.x, p.y, true);
         Press(p.x, p.y, false);
     }
-    template <class T>
-    static T* Find(TColorDialog& d, const char* name) {
+    template <class T> static T* Find(TColorDialog& d, const char* name) {
         return dynamic_cast<T*>(d.DialogForm()->FindComponent(name));
     }
     TvxColorButton* b = nullptr;
@@ -98,7 +97,7 @@ TEST_F(ColorButton, ThePressOpensTheDialogOnTheMarksColour) {
         opened = dialog.Color();
         pushed = b->Pressed() && b->Hot();
         auto* basic = Find<TColorSwatches>(dialog, "BasicColors");
-        ClickIn(basic, basic->CellRect(19));  // teal
+        ClickIn(basic, basic->CellRect(19)); // teal
         auto* ok = Find<TButton>(dialog, "OKButton");
         ClickIn(ok, ok->ClientRect());
     });
@@ -159,30 +158,29 @@ TEST_F(ColorButton, BadValuesAndResources) {
 
 TEST(ColorButtonDescription, ReadsAndWritesBackByteForByte) {
     Headless();
-    const char* text =
-        "object F: TForm\n"
-        "  Left = 0\n"
-        "  Top = 0\n"
-        "  ClientWidth = 200\n"
-        "  ClientHeight = 100\n"
-        "  object Dialog: TColorDialog\n"
-        "  end\n"
-        "  object B: TvxColorButton\n"
-        "    Left = 4\n"
-        "    Top = 4\n"
-        "    Width = 86\n"
-        "    Height = 30\n"
-        "    Caption = 'Colour'\n"
-        "    Transparent = False\n"
-        "    MarkOffset = 4\n"
-        "    MarkAlign = mkRight\n"
-        "    UseFrame = False\n"
-        "    Spacing = 4\n"
-        "    MarkWidth = 16\n"
-        "    ColorValue = clLime\n"
-        "    ColorDialog = Dialog\n"
-        "  end\n"
-        "end\n";
+    const char* text = "object F: TForm\n"
+                       "  Left = 0\n"
+                       "  Top = 0\n"
+                       "  ClientWidth = 200\n"
+                       "  ClientHeight = 100\n"
+                       "  object Dialog: TColorDialog\n"
+                       "  end\n"
+                       "  object B: TvxColorButton\n"
+                       "    Left = 4\n"
+                       "    Top = 4\n"
+                       "    Width = 86\n"
+                       "    Height = 30\n"
+                       "    Caption = 'Colour'\n"
+                       "    Transparent = False\n"
+                       "    MarkOffset = 4\n"
+                       "    MarkAlign = mkRight\n"
+                       "    UseFrame = False\n"
+                       "    Spacing = 4\n"
+                       "    MarkWidth = 16\n"
+                       "    ColorValue = clLime\n"
+                       "    ColorDialog = Dialog\n"
+                       "  end\n"
+                       "end\n";
     std::unique_ptr<TComponent> made(CreateFromDescription(text, "f.vxform", nullptr));
     ASSERT_NE(made, nullptr);
     auto* b = dynamic_cast<TvxColorButton*>(made->FindComponent("B"));

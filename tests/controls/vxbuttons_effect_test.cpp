@@ -29,11 +29,15 @@ bool AnyPixel(RECT r, const std::function<bool(COLORREF)>& test) {
             if (test(shot.Get(x, y))) return true;
     return false;
 }
-bool Reddish(COLORREF c) { return GetRValue(c) > GetBValue(c) + 60; }
-bool Bluish(COLORREF c) { return GetBValue(c) > GetRValue(c) + 30; }
+bool Reddish(COLORREF c) {
+    return GetRValue(c) > GetBValue(c) + 60;
+}
+bool Bluish(COLORREF c) {
+    return GetBValue(c) > GetRValue(c) + 30;
+}
 
 class LabelButton : public ButtonsTest {
-protected:
+  protected:
     void SetUp() override {
         ButtonsTest::SetUp();
         b = Wire(new TvxLabelButton(form));
@@ -51,7 +55,7 @@ protected:
 };
 
 class EfButton : public ButtonsTest {
-protected:
+  protected:
     void SetUp() override {
         ButtonsTest::SetUp();
         b = Wire(new TvxEfButton(form));
@@ -66,7 +70,8 @@ protected:
         const auto s = Headless().CaptureScreen(RECT{10, 10, 90, 36});
         std::vector<COLORREF> v;
         for (int y = 0; y < 26; ++y)
-            for (int x = 0; x < 80; ++x) v.push_back(s.Get(x, y));
+            for (int x = 0; x < 80; ++x)
+                v.push_back(s.Get(x, y));
         return v;
     }
     TvxEfButton* b = nullptr;
@@ -77,7 +82,7 @@ protected:
 TEST_F(LabelButton, GlyphSitsTwoPixelsFromTheEdgeOfItsSide) {
     struct Case {
         TLayout layout;
-        int x, y;  // the glyph's top-left in the button
+        int x, y; // the glyph's top-left in the button
     } cases[] = {{blGlyphLeft, 2, 13}, {blGlyphRight, 94, 13}, {blGlyphTop, 48, 2}, {blGlyphBottom, 48, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.layout));
@@ -97,7 +102,7 @@ TEST_F(LabelButton, HotCaptionTakesTheActiveColourAndGlowsWithEfCaption) {
     EXPECT_TRUE(AnyPixel(caption, Reddish));
     EXPECT_EQ(log, (std::vector<std::string>{"active sound"}));
 
-    b->SetEfCaption(true);  // stored without repaint
+    b->SetEfCaption(true); // stored without repaint
     b->Repaint();
     Settle();
     const TGlyphCaptionPlace at = b->Places();
@@ -133,7 +138,8 @@ TEST_F(EfButton, TheCaptionGlowsInTheActiveColourOnlyWhileHot) {
     EXPECT_FALSE(AnyPixel(face, Bluish));
     Move(50, 23);
     EXPECT_TRUE(AnyPixel(face, Bluish)) << "the blurred copy in ActiveTextColor";
-    EXPECT_TRUE(AnyPixel(face, [](COLORREF c) { return c == RGB(0, 0, 0); })) << "the sharp caption in Font.Color";
+    EXPECT_TRUE(AnyPixel(face, [](COLORREF c) { return c == RGB(0, 0, 0); }))
+        << "the sharp caption in Font.Color";
 }
 
 TEST_F(EfButton, ABevelOfOneVanishesWhilePushed) {

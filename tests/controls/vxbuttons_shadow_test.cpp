@@ -10,11 +10,11 @@
 namespace {
 
 class ShadowBtn : public ButtonsTest {
-protected:
+  protected:
     void SetUp() override {
         ButtonsTest::SetUp();
         b = Wire(new TvxShadowBtn(form));
-        b->SetBounds(10, 10, 85, 35);  // body 78 x 28
+        b->SetBounds(10, 10, 85, 35); // body 78 x 28
         b->SetParent(form);
         Settle();
     }
@@ -38,7 +38,8 @@ TEST_F(ShadowBtn, BodyOverAHalvedShadowMovingWhenPushed) {
     EXPECT_EQ(At(10 + 2, 10 + 2), kWhite) << "pushed: the body moves right and down";
     EXPECT_EQ(At(10 + 80, 10 + 30), kBlue);
     Press(50, 25, false);
-    EXPECT_EQ(log, (std::vector<std::string>{"active sound", "click sound", "up", "click", "click sound", "up", "click"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"active sound", "click sound", "up", "click", "click sound",
+                                             "up", "click"}));
 }
 
 TEST_F(ShadowBtn, BlurSoftensOnlyTheShadow) {
@@ -56,7 +57,7 @@ TEST_F(ShadowBtn, HotOnlyOverTheBodysShape) {
         int x, y;
         bool hot;
     } cases[] = {
-        {bkRect, 12, 12, true},    {bkRect, 90, 40, false},    // the shadow does not count
+        {bkRect, 12, 12, true},     {bkRect, 90, 40, false},   // the shadow does not count
         {bkEllipse, 13, 13, false}, {bkEllipse, 50, 25, true}, // the corner outside the ellipse
         {bkRndRect, 12, 12, false}, {bkRndRect, 20, 25, true},
     };
@@ -77,7 +78,7 @@ TEST_F(ShadowBtn, HotOnlyOverTheBodysShape) {
 TEST_F(ShadowBtn, BadValuesDrawAsFarAsPossible) {
     b->SetRadius(-4);
     EXPECT_EQ(b->Radius(), 0);
-    b->SetShadowOffset(255);  // no room left for a body
+    b->SetShadowOffset(255); // no room left for a body
     b->SetCaption("a caption wider than the whole button");
     for (TBtnKind k : {bkRect, bkEllipse, bkRndRect}) {
         b->SetBtnKind(k);
@@ -104,22 +105,21 @@ TEST_F(ShadowBtn, PaintingAndFreeingLeavesNoDrawingObjects) {
 
 TEST(ShadowBtnDescription, ReadsAndWritesBackByteForByte) {
     Headless();
-    const char* text =
-        "object B: TvxShadowBtn\n"
-        "  Left = 4\n"
-        "  Top = 4\n"
-        "  Width = 85\n"
-        "  Height = 35\n"
-        "  Caption = 'Cool'\n"
-        "  Transparent = True\n"
-        "  ActiveTextColor = clYellow\n"
-        "  Spacing = 0\n"
-        "  Radius = 12\n"
-        "  BtnKind = bkRndRect\n"
-        "  BtnColor = clGreen\n"
-        "  ShadowOffset = 5\n"
-        "  BlurShadow = True\n"
-        "end\n";
+    const char* text = "object B: TvxShadowBtn\n"
+                       "  Left = 4\n"
+                       "  Top = 4\n"
+                       "  Width = 85\n"
+                       "  Height = 35\n"
+                       "  Caption = 'Cool'\n"
+                       "  Transparent = True\n"
+                       "  ActiveTextColor = clYellow\n"
+                       "  Spacing = 0\n"
+                       "  Radius = 12\n"
+                       "  BtnKind = bkRndRect\n"
+                       "  BtnColor = clGreen\n"
+                       "  ShadowOffset = 5\n"
+                       "  BlurShadow = True\n"
+                       "end\n";
     std::unique_ptr<TComponent> made(CreateFromDescription(text, "b.vxform", nullptr));
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(WriteDescription(made.get()), text);

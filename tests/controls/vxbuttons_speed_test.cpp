@@ -12,7 +12,7 @@
 namespace {
 
 class SpeedButton : public ButtonsTest {
-protected:
+  protected:
     // A speed button at (x, 10), 40 x 26, red over blue frame, grey face.
     TvxSpeedButton* Make(int x, int group = 0) {
         auto* b = Wire(new TvxSpeedButton(form));
@@ -28,7 +28,8 @@ protected:
     }
 };
 
-const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGrey = RGB(128, 128, 128), kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGrey = RGB(128, 128, 128),
+               kWhite = RGB(255, 255, 255);
 
 } // namespace
 
@@ -49,7 +50,7 @@ TEST_F(SpeedButton, FrameAndCheckerFollowTheState) {
     EXPECT_EQ(At(10 + 3, 10 + 2), kGrey);
     EXPECT_EQ(At(10 + 3, 10 + 3), kWhite);
 
-    Move(30, 20);  // hot: no checker
+    Move(30, 20); // hot: no checker
     EXPECT_EQ(At(12, 12), kGrey);
     EXPECT_EQ(At(13, 13), kGrey);
 }
@@ -123,7 +124,7 @@ TEST_F(SpeedButton, ClickOrderSoundsAndCancelledRelease) {
     EXPECT_EQ(log, (std::vector<std::string>{"active sound"}));
     log.clear();
     Press(30, 20, true);
-    Press(50, 36, false);  // on the right and bottom edge: still inside
+    Press(50, 36, false); // on the right and bottom edge: still inside
     EXPECT_EQ(log, (std::vector<std::string>{"click sound", "up", "click"}));
 
     log.clear();
@@ -149,7 +150,7 @@ TEST_F(SpeedButton, AcceleratorAndDoubleClick) {
 
     b->SetAllowAllUp(true);
     ClickAt(30, 20);
-    ClickAt(30, 20);  // the second press is a double click, on a button now down
+    ClickAt(30, 20); // the second press is a double click, on a button now down
     ASSERT_EQ(doubles, 1);
 }
 
@@ -158,7 +159,7 @@ TEST_F(SpeedButton, DisabledShowsTheLastGlyphFrame) {
     b->SetFrameWidth(0);
     TBitmap strip;
     strip.SetPixelFormat(pf24bit);
-    strip.SetSize(8, 4);  // two 4 x 4 frames: green, then blue; magenta key at the bottom-left
+    strip.SetSize(8, 4); // two 4 x 4 frames: green, then blue; magenta key at the bottom-left
     strip.Canvas()->Brush()->SetColor(clLime);
     strip.Canvas()->FillRect(TRect{0, 0, 4, 4});
     strip.Canvas()->Brush()->SetColor(clBlue);
@@ -188,7 +189,7 @@ TEST_F(SpeedButton, BadValuesAreClampedOrDrawnAsFarAsPossible) {
     TBitmap narrow;
     narrow.SetSize(3, 3);
     b->SetGlyph(&narrow);
-    b->SetNumGlyphs(4);  // wider strip than the glyph: no frame to draw
+    b->SetNumGlyphs(4); // wider strip than the glyph: no frame to draw
     b->SetCaption("a caption much wider than the button itself");
     b->SetFrameWidth(255);
     b->SetDown(true);
@@ -216,27 +217,26 @@ TEST_F(SpeedButton, PaintingAndFreeingLeavesNoDrawingObjects) {
 
 TEST(SpeedButtonDescription, ReadsAndWritesBackByteForByte) {
     Headless();
-    const char* text =
-        "object B: TvxSpeedButton\n"
-        "  Left = 4\n"
-        "  Top = 4\n"
-        "  Width = 40\n"
-        "  Height = 26\n"
-        "  Caption = '&Go'\n"
-        "  Transparent = False\n"
-        "  ActiveGradColor = clRed\n"
-        "  GradEffect = True\n"
-        "  GradKind = gdVCenter\n"
-        "  ActiveTextColor = clBlue\n"
-        "  Layout = blGlyphTop\n"
-        "  FrameWidth = 2\n"
-        "  PatternColor = clYellow\n"
-        "  AllowAllUp = True\n"
-        "  GroupIndex = 3\n"
-        "  Down = True\n"
-        "  Flat = True\n"
-        "  Spacing = 0\n"
-        "end\n";
+    const char* text = "object B: TvxSpeedButton\n"
+                       "  Left = 4\n"
+                       "  Top = 4\n"
+                       "  Width = 40\n"
+                       "  Height = 26\n"
+                       "  Caption = '&Go'\n"
+                       "  Transparent = False\n"
+                       "  ActiveGradColor = clRed\n"
+                       "  GradEffect = True\n"
+                       "  GradKind = gdVCenter\n"
+                       "  ActiveTextColor = clBlue\n"
+                       "  Layout = blGlyphTop\n"
+                       "  FrameWidth = 2\n"
+                       "  PatternColor = clYellow\n"
+                       "  AllowAllUp = True\n"
+                       "  GroupIndex = 3\n"
+                       "  Down = True\n"
+                       "  Flat = True\n"
+                       "  Spacing = 0\n"
+                       "end\n";
     std::unique_ptr<TComponent> made(CreateFromDescription(text, "b.vxform", nullptr));
     auto* b = dynamic_cast<TvxSpeedButton*>(made.get());
     ASSERT_NE(b, nullptr);

@@ -10,11 +10,11 @@
 
 namespace {
 
-const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGrey = RGB(128, 128, 128), kWhite = RGB(255, 255, 255),
-                 kSilver = RGB(192, 192, 192);
+const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGrey = RGB(128, 128, 128),
+               kWhite = RGB(255, 255, 255), kSilver = RGB(192, 192, 192);
 
 class Windowed : public ButtonsTest {
-protected:
+  protected:
     void SetUp() override {
         ButtonsTest::SetUp();
         f = Wire(new TvxFocusButton(form));
@@ -74,7 +74,7 @@ TEST_F(Windowed, SpaceHoldsAndClicksAndATabCancelsIt) {
     EXPECT_TRUE(f->KeyPressing());
     EXPECT_EQ(At(10, 10), kBlue) << "pushed with the pointer far away";
     Move(40, 20);
-    Press(40, 20, true);  // the mouse is ignored while Space holds the button
+    Press(40, 20, true); // the mouse is ignored while Space holds the button
     Press(40, 20, false);
     EXPECT_TRUE(log.empty());
     Key(VK_SPACE, false);
@@ -152,7 +152,7 @@ TEST_F(Windowed, TheRoundedFrameCutsTheWindowAndItsHitTest) {
     EXPECT_TRUE(t->Pressed());
     Press(137, 22, false);
 
-    t->SetBounds(100, 10, 60, 30);  // a new size, a new region
+    t->SetBounds(100, 10, 60, 30); // a new size, a new region
     Settle();
     EXPECT_EQ(At(100 + 59, 10 + 29), kWhite);
     t->SetFrame(false);

@@ -4,9 +4,10 @@
 #include "platform/Backend.h"
 
 void LoadTestWave(TvxWavePlayer& Player) {
-    const std::uint8_t f[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                              1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0,
-                              0, 0, 1, 2, 3, 4};
+    const std::uint8_t f[] = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E',
+                              'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                              0x40, 0x1F, 0,   0,   0x40, 0x1F, 0, 0, 1,   0,   8,   0,
+                              'd',  'a',  't', 'a', 4,    0,    0, 0, 1,   2,   3,   4};
     TMemoryStream s;
     s.WriteBuffer(f, sizeof f);
     s.SetPosition(0);

@@ -16,7 +16,8 @@
 struct LiveCounts {
     std::array<int, std::size_t(GdiKind::Count)> counts;
     LiveCounts() {
-        for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = GdiLiveObjects(GdiKind(k));
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            counts[k] = GdiLiveObjects(GdiKind(k));
     }
     bool operator==(const LiveCounts&) const = default;
 };
@@ -25,17 +26,17 @@ struct LiveCounts {
 void LoadTestWave(TvxWavePlayer& Player);
 
 class ButtonsTest : public FormsTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     // Wires the sounds of a button and logs its mouse-up and click events.
-    template <class B>
-    B* Wire(B* b) {
+    template <class B> B* Wire(B* b) {
         b->SetClickSound(click);
         b->SetActiveSound(active);
         b->SetOnClick(TNotifyEvent([this](TObject*) { log.push_back("click"); }));
-        b->SetOnMouseUp(TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); }));
+        b->SetOnMouseUp(
+            TMouseEvent([this](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("up"); }));
         return b;
     }
     static void Move(int x, int y);
