@@ -244,3 +244,23 @@ TEST(WindowedButtonDescriptions, ReadAndWriteBackByteForByte) {
         EXPECT_EQ(WriteDescription(made.get()), text);
     }
 }
+
+TEST_F(Windowed, TheAcceleratorLetterIsUnderlined) {
+    f->SetColor(clWhite);
+    f->SetFrameWidth(0);
+    // The lowest row of the caption that holds ink.
+    const auto lowestInk = [&](const char* caption) {
+        f->SetCaption(caption);
+        Settle();
+        const auto shot = Headless().CaptureScreen(RECT{10, 10, 85, 35});
+        int lowest = -1;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x)
+                if (GetRValue(shot.Get(x, y)) < 128) lowest = y;
+        return lowest;
+    };
+    const int plain = lowestInk("W"), underlined = lowestInk("&W");
+    ASSERT_GE(plain, 0);
+    EXPECT_GT(underlined, plain) << "a line under the W";
+    EXPECT_LT(underlined, plain + 4);
+}
