@@ -1,0 +1,134 @@
+// Media and real-time buttons: the shared press state, click, Enter key, modal result and
+// sounds; the media button's bevel; images rendered once; the sphere's ball and round window.
+#include "controls/mediabtn.h"
+#include "host/descriptions/DescriptionReader.h"
+#include "host/descriptions/DescriptionWriter.h"
+#include "host/graphics/Bitmap.h"
+#include "host/graphics/Canvas.h"
+#include "support/button_testing.h"
+
+namespace {
+
+class MediaButtons : public ButtonTest {
+protected:
+    template <class T>
+    T* Make(int w, int h) {
+        auto* b = new T(form);
+        b->SetBounds(50, 20, w, h);
+        b->SetOnClick(LogClick());
+        b->SetClickSound(clickSound);
+        b->SetActiveSound(activeSound);
+        b->SetParent(form);
+        Settle();
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(MediaButtons, PressDragOutAndBackClicksOnlyOnReleaseInside) {
+    auto* b = Make<TvxMediaButton>(90, 30);
+    b->SetModalResult(mrOk);
+    Move(60, 30);
+    Press(60, 30, true);
+    EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psPressed);
+    Move(150, 100);
+    EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psReleasedAway);
+    Move(60, 30);
+    EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psPressed);
+    Move(150, 100);
+    Press(150, 100, false);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 0);
+    EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psIdle);
+    log.clear();
+    Headless().Advance(1000);  // not a double click
+    Click(60, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"active sound", "click sound", "click"}));
+    EXPECT_EQ(form->ModalResult(), mrOk);
+}
+
+TEST_F(MediaButtons, EnterClicksWithoutTheSoundWhenThePointerIsAway) {
+    auto* b = Make<TvxCustomButton>(90, 30);
+    b->SetFocus();
+    Settle();
+    b->Perform(WM_CHAR, '\r', 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+    EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psIdle);
+    delete clickSound;
+    EXPECT_EQ(b->ClickSound(), nullptr) << "a removed player is forgotten";
+}
+
+TEST_F(MediaButtons, MediaButtonBevelAndCaptionColours) {
+    auto* b = Make<TvxMediaButton>(90, 30);
+    b->SetInnerColor(clWhite);
+    b->SetOuterColor(clBlack);
+    Settle();
+    EXPECT_EQ(ScreenPixel(50 + 0, 20 + 10), RGB(255, 255, 255)) << "light left bevel";
+    EXPECT_EQ(ScreenPixel(50 + 89, 20 + 10), RGB(0, 0, 0)) << "dark right bevel";
+    Move(60, 30);
+    Press(60, 30, true);
+    EXPECT_EQ(ScreenPixel(50 + 0, 20 + 10), RGB(0, 0, 0)) << "pressed: the bevel turns round";
+    Press(60, 30, false);
+    b->SetBevelWidth(0);
+    b->SetBevelWidth(-3);
+    EXPECT_EQ(b->BevelWidth(), 0);
+}
+
+TEST_F(MediaButtons, SphereRendersOnceIntoARoundSquareWindow) {
+    auto* s = Make<TvxSphereButton>(60, 40);
+    EXPECT_EQ(s->Width(), 40) << "the width follows the height";
+    Settle();
+    // Ellipse 12 of the normal image is (12, 12, 16, 16), Color shifted by -36 then 12 times +6.
+    EXPECT_EQ(ScreenPixel(50 + 13, 20 + 13), RGB(128 + 36, 128 + 36, 128 + 36));
+    EXPECT_EQ(ScreenPixel(50 + 1, 20 + 1), RGB(0, 0, 255)) << "outside the round window: the form";
+    EXPECT_EQ(s->NormalImage()->Width(), 40);
+    // At run time a changed colour shows only after a rebuild.
+    s->SetActiveColor(clRed);
+    s->SetColor(clGreen);
+    Settle();
+    EXPECT_EQ(ScreenPixel(50 + 13, 20 + 13), RGB(164, 164, 164));
+    s->RebuildImages();
+    s->Repaint();
+    EXPECT_NE(ScreenPixel(50 + 13, 20 + 13), RGB(164, 164, 164));
+}
+
+TEST_F(MediaButtons, BlurButtonSoftensTheBevelButNotTheCaption) {
+    auto* b = Make<TvxBlurButton>(100, 30);
+    b->SetBlur(false);
+    b->RebuildImages();
+    b->Repaint();
+    const COLORREF hard = ScreenPixel(50 + 2, 20 + 15);
+    b->SetBlur(true);
+    b->RebuildImages();
+    b->Repaint();
+    EXPECT_NE(ScreenPixel(50 + 2, 20 + 15), hard);
+    auto* tiny = Make<TvxBlurButton>(1, 1);
+    tiny->SetBevelWidht(-2);
+    tiny->RebuildImages();
+    tiny->Repaint();
+    const int before = LiveDrawingObjects();
+    delete tiny;
+    delete b;
+    Settle();
+    EXPECT_LE(LiveDrawingObjects(), before);
+}
+
+TEST(MediaButtonDescriptions, ReadAndWriteBackByteForByte) {
+    Headless();
+    const char* texts[] = {
+        "object B: TvxMediaButton\n  Left = 1\n  Top = 2\n  Width = 90\n  Height = 30\n  Caption = 'Go'\n"
+        "  Font.Height = -15\n  Font.Name = 'Arial'\n  Font.Style = [fsBold, fsItalic]\n  ParentFont = False\n  TabStop = True\n  InnerColor = clRed\n  BevelWidth = 3\n  ModalResult = 1\nend\n",
+        "object B: TvxBlurButton\n  Left = 1\n  Top = 2\n  Width = 100\n  Height = 30\n"
+        "  Color = clBtnFace\n  Font.Height = -15\n  Font.Name = 'Arial'\n  Font.Style = [fsBold, fsItalic]\n  ParentColor = False\n  ParentFont = False\n  TabStop = True\n  Blur = False\n"
+        "  Kind = bkEllipse\nend\n",
+        "object B: TvxSphereButton\n  Left = 1\n  Top = 2\n  Width = 40\n  Height = 40\n"
+        "  Color = clGray\n  Font.Height = -15\n  Font.Name = 'Arial'\n  Font.Style = [fsBold, fsItalic]\n  ParentColor = False\n  ParentFont = False\n  TabStop = True\n  Transparent = True\n"
+        "  ActiveColor = clLime\nend\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::unique_ptr<TComponent> made(CreateFromDescription(text, "b.vxform", nullptr));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(WriteDescription(made.get()), text);
+    }
+}
