@@ -2,10 +2,89 @@
 // with settable colours, a picture control, the area that drags a frameless window, a capsule
 // regulator and a capsule switch.
 #pragma once
+#include "host/Geometry.h"
 #include "host/controls/GraphicControl.h"
+#include "host/controls/Panel.h"
 #include "host/stdctrls2/Bevel.h"
+#include "platform/GdiGuards.h"
 
 class TBitmap;
+class TCanvas;
+class TvxBitmap;
+
+VX_ENUM(TPanelKind, pkEllipse, pkRndRect)
+VX_ENUM(TShadowKind, skLeftTop, skRightTop, skLeftBottom, skRightBottom)
+
+// What the decorated panels share: the two bevel colours (BevelInnerColor is the light one,
+// BevelOuterColor the dark one of every bevel), a borrowed wallpaper, the caption, and no
+// background erase (each paints its whole face).
+class TvxCustomDecoPanel : public TCustomPanel {
+    VX_CLASS(TvxCustomDecoPanel, TCustomPanel)
+
+    explicit TvxCustomDecoPanel(TComponent* AOwner);
+    ~TvxCustomDecoPanel() override;
+
+    TColor BevelInnerColor() const { return FBevelInnerColor; }
+    void SetBevelInnerColor(TColor Value);
+    TColor BevelOuterColor() const { return FBevelOuterColor; }
+    void SetBevelOuterColor(TColor Value);
+    // Tiled over the face; not owned, cleared when the wallpaper component goes away.
+    TvxBitmap* Wallpaper() const { return FWallpaper; }
+    void SetWallpaper(TvxBitmap* Value);
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The colours of a bevel kind: false for bvNone (nothing to draw).
+    bool BevelColors(TBevelCut Cut, TColor& TopLeft, TColor& BottomRight) const;
+    // The 3D frame of a bevel kind on R.
+    void DrawBevel(TCanvas* Canvas, TBevelCut Cut, const TRect& R);
+    // R shrunk past the outer bevel and the border, when there is an outer bevel.
+    TRect InsideOuterBevel(TRect R) const;
+    // The caption on one line centred on the height of "W" within R, aligned by Alignment.
+    void DrawCaption(TCanvas* Canvas, TRect R);
+    // Tiles the wallpaper from (0, 0) over Width x Height; false without a graphic to tile
+    // (none, or one of no width or height).
+    bool TileWallpaper(TCanvas* Canvas, int Width, int Height) const;
+    bool HasWallpaperGraphic() const;
+
+private:
+    TColor FBevelInnerColor = clBtnHighlight;
+    TColor FBevelOuterColor = clBtnShadow;
+    TvxBitmap* FWallpaper = nullptr;
+};
+
+// A rectangular panel with a tiled wallpaper face (or its Color) and two-colour bevels.
+class TvxImagePanel : public TvxCustomDecoPanel {
+    VX_CLASS(TvxImagePanel, TvxCustomDecoPanel)
+    explicit TvxImagePanel(TComponent* AOwner);
+
+protected:
+    void Paint() override;
+};
+
+// A panel casting a half-dark shadow of ShadowWidth pixels on two of its sides over what lies
+// beneath it; aligned children stay on the face.
+class TvxShadowPanel : public TvxCustomDecoPanel {
+    VX_CLASS(TvxShadowPanel, TvxCustomDecoPanel)
+    explicit TvxShadowPanel(TComponent* AOwner);
+
+    // At least 0; strips reaching past the panel are cut at its edges.
+    int ShadowWidth() const { return FShadowWidth; }
+    void SetShadowWidth(int Value);
+    TShadowKind ShadowKind() const { return FShadowKind; }
+    void SetShadowKind(TShadowKind Value);
+    void AdjustClientRect(RECT& Rect) override;
+    // The face F, right and bottom exclusive.
+    TRect FaceRect() const;
+
+protected:
+    void Paint() override;
+
+private:
+    int FShadowWidth = 4;
+    TShadowKind FShadowKind = skRightBottom;
+};
 
 // The bevel shares its styles and shapes with the host's TBevel (without bsSpacer).
 using TvxBevelStyle = TBevelStyle;

@@ -21,8 +21,10 @@ inline std::unique_ptr<TBitmap> MakePicture(int w, int h, const std::function<TC
 
 // A form at (Left, Top) with one control placed on it and shown.
 class ControlsTest : public FormsTest {
-protected:
+public:
     static constexpr int Left = 20, Top = 20;
+
+protected:
     void SetUp() override {
         FormsTest::SetUp();
         form = MakeForm({Left, Top, Left + 200, Top + 160}, clBlue);
