@@ -63,6 +63,63 @@ protected:
     void Paint() override;
 };
 
+// What the two round panels share: an elliptic or rounded window region, rebuilt at every
+// resize and change of shape, and the matching bevels and caption over a face of their own.
+class TvxCustomRoundPanel : public TvxCustomDecoPanel {
+    VX_CLASS(TvxCustomRoundPanel, TvxCustomDecoPanel)
+    explicit TvxCustomRoundPanel(TComponent* AOwner);
+
+    // The corner radius of pkRndRect; at least 0.
+    int Radius() const { return FRadius; }
+    void SetRadius(int Value);
+    TPanelKind PanelKind() const { return FPanelKind; }
+    void SetPanelKind(TPanelKind Value);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    void CreateWnd() override;
+    // The bevels of the shape and the caption inside them.
+    void PaintBevelsAndCaption();
+
+private:
+    void RebuildRegion();
+
+    int FRadius = 20;
+    TPanelKind FPanelKind = pkEllipse;
+};
+
+// A round panel with a wallpaper (or Color) face.
+class TvxRndPanel : public TvxCustomRoundPanel {
+    VX_CLASS(TvxRndPanel, TvxCustomRoundPanel)
+    using TvxCustomRoundPanel::TvxCustomRoundPanel;
+
+protected:
+    void Paint() override;
+};
+
+// A round panel whose face is what lies beneath it, captured when it is erased, optionally
+// tinted with its Color and sprinkled with noise.
+class TvxEffectRndPanel : public TvxCustomRoundPanel {
+    VX_CLASS(TvxEffectRndPanel, TvxCustomRoundPanel)
+    explicit TvxEffectRndPanel(TComponent* AOwner);
+    ~TvxEffectRndPanel() override;
+
+    bool MiddleTransparent() const { return FMiddleTransparent; }
+    void SetMiddleTransparent(bool Value);
+    bool Noise() const { return FNoise; }
+    void SetNoise(bool Value);
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+
+private:
+    void CaptureBackground();
+
+    bool FMiddleTransparent = false, FNoise = false;
+    std::unique_ptr<TBitmap> FBackground;
+};
+
 // A panel casting a half-dark shadow of ShadowWidth pixels on two of its sides over what lies
 // beneath it; aligned children stay on the face.
 class TvxShadowPanel : public TvxCustomDecoPanel {
