@@ -10,7 +10,10 @@
 
 class TBitmap;
 class TCanvas;
+class TTimer;
 class TvxBitmap;
+
+VX_ENUM(TState, sOff, sOn)
 
 VX_ENUM(TPanelKind, pkEllipse, pkRndRect)
 VX_ENUM(TShadowKind, skLeftTop, skRightTop, skLeftBottom, skRightBottom)
@@ -220,4 +223,114 @@ private:
 
     bool FDragging = false;
     int FGrabX = 0, FGrabY = 0;
+};
+
+// What the regulator and the switch share: a capsule window (an even width, radius r of half
+// of it) drawn off screen with a soft 3D rim, a groove and a round knob, blurred once and
+// sharpened at the knob's edge.
+class TvxCapsuleControl : public TCustomControl {
+    VX_CLASS(TvxCapsuleControl, TCustomControl)
+    explicit TvxCapsuleControl(TComponent* AOwner);
+
+    // The rim's pen width less one, 1 .. 100.
+    int FrameWidth() const { return FFrameWidth; }
+    void SetFrameWidth(int Value);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    int Radius() const { return Width() / 2; }
+    void CreateWnd() override;
+    // The knob's rectangle with its centre at height KnobY.
+    TRect KnobRect(int KnobY) const;
+    // Draws the whole control on the window at once.
+    void DrawCapsule(const TRect& Groove, int KnobY, TColor KnobColor);
+    // The size a resize asks for made into the control's own (an even width, ...).
+    virtual void FitSize(int& AWidth, int& AHeight) const;
+    // Called after every change of size.
+    virtual void Resized() {}
+
+private:
+    void RebuildRegion();
+    int FFrameWidth = 1;
+};
+
+// A vertical slider shaped like a capsule: the knob is dragged and Value follows it at the pace
+// of a timer (TimeInt). Value lies in MinValue .. MaxValue; the knob's centre runs from r (the
+// maximum) to Height - r (the minimum).
+class TvxRegulator : public TvxCapsuleControl {
+    VX_CLASS(TvxRegulator, TvxCapsuleControl)
+    explicit TvxRegulator(TComponent* AOwner);
+    ~TvxRegulator() override;
+
+    std::uint32_t TimeInt() const { return FTimeInt; }
+    // At least 1 ms (a timer of 0 would never tick).
+    void SetTimeInt(std::uint32_t Value);
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(const TNotifyEvent& Value) { FOnChange = Value; }
+    int Value() const { return FValue; }
+    void SetValue(int Value);
+    int MinValue() const { return FMinValue; }
+    void SetMinValue(int Value);
+    int MaxValue() const { return FMaxValue; }
+    void SetMaxValue(int Value);
+    TColor BtnColor() const { return FBtnColor; }
+    void SetBtnColor(TColor Value);
+    // The knob centre's height.
+    int KnobPos() const { return FKnob; }
+    bool Dragging() const { return FDragging; }
+    // A drag ends when the control is hidden or disabled.
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+    void Loaded() override;
+    void Resized() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    int KnobForValue() const;
+    int ValueForKnob(int Knob) const;
+    // The value clamped into MinValue .. MaxValue, the knob placed, repainted, OnChange.
+    void ValueRangeChanged();
+    void Tick();
+    void StopDrag();
+
+    std::uint32_t FTimeInt = 100;
+    TNotifyEvent FOnChange;
+    int FValue = 0, FMinValue = 0, FMaxValue = 100;
+    TColor FBtnColor = clBtnFace;
+    int FKnob = 0, FDrawnKnob = -1, FLastY = 0, FCurY = 0;
+    bool FDragging = false;
+    std::unique_ptr<TTimer> FTimer;
+};
+
+// A two-state toggle of the capsule's look: the knob up in OnBtnColor for on, down in
+// OffBtnColor for off. Its height is always one and a half times its width.
+class TvxSwitch : public TvxCapsuleControl {
+    VX_CLASS(TvxSwitch, TvxCapsuleControl)
+    explicit TvxSwitch(TComponent* AOwner);
+
+    TColor OnBtnColor() const { return FOnBtnColor; }
+    void SetOnBtnColor(TColor Value);
+    const TNotifyEvent& OnOn() const { return FOnOn; }
+    void SetOnOn(const TNotifyEvent& Value) { FOnOn = Value; }
+    const TNotifyEvent& OnOff() const { return FOnOff; }
+    void SetOnOff(const TNotifyEvent& Value) { FOnOff = Value; }
+    TColor OffBtnColor() const { return FOffBtnColor; }
+    void SetOffBtnColor(TColor Value);
+    TState State() const { return FState; }
+    // Setting is the action: it repaints and fires OnOn or OnOff even when unchanged.
+    void SetState(TState Value);
+
+protected:
+    void Paint() override;
+    void FitSize(int& AWidth, int& AHeight) const override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    TColor FOnBtnColor = clLime, FOffBtnColor = clBtnFace;
+    TNotifyEvent FOnOn, FOnOff;
+    TState FState = sOff;
 };
