@@ -8,6 +8,8 @@
 #include "host/stdctrls2/Bevel.h"
 #include "platform/GdiGuards.h"
 
+#include <optional>
+
 class TBitmap;
 class TCanvas;
 class TTimer;
@@ -174,6 +176,62 @@ private:
     TvxBevelShape FShape = bsBox;
     TColor FInnerColor = clBtnHighlight;
     TColor FOuterColor = clBtnShadow;
+};
+
+// A windowless bar that resizes the control on its aligned side when dragged: a line follows
+// the pointer (clamped to MinSize and to what the parent leaves), the size changes on release,
+// Escape cancels. Drawn as a coloured double frame or a tiled glyph.
+class TvxSplitter : public TGraphicControl {
+    VX_CLASS(TvxSplitter, TGraphicControl)
+
+    explicit TvxSplitter(TComponent* AOwner);
+    ~TvxSplitter() override;
+
+    bool UseGlyph() const { return FUseGlyph; }
+    void SetUseGlyph(bool Value);
+    TBitmap* SplitterGlyph() const { return FSplitterGlyph.get(); }
+    // Copies the picture.
+    void SetSplitterGlyph(TBitmap* Value);
+    TColor InnerColor() const { return FInnerColor; }
+    void SetInnerColor(TColor Value);
+    TColor OuterColor() const { return FOuterColor; }
+    void SetOuterColor(TColor Value);
+    bool Beveled() const { return FBeveled; }
+    void SetBeveled(bool Value);
+    // At least 0.
+    int MinSize() const { return FMinSize; }
+    void SetMinSize(int Value);
+    const TNotifyEvent& OnMoved() const { return FOnMoved; }
+    void SetOnMoved(const TNotifyEvent& Value) { FOnMoved = Value; }
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    bool Vertical() const { return Align() == alLeft || Align() == alRight; }
+    TControl* FindControl() const;
+    void CalcSplitSize(int X, int Y);
+    void ToggleLine();
+    void StopSizing();
+
+    bool FUseGlyph = false;
+    std::unique_ptr<TBitmap> FSplitterGlyph;
+    TColor FInnerColor = clBtnHighlight, FOuterColor = clBtnShadow;
+    bool FBeveled = true;
+    int FMinSize = 30;
+    TNotifyEvent FOnMoved;
+    // The drag: the control being resized, where it started, how far the line is off, the
+    // largest size allowed, the size on release, the parent's DC while the line shows.
+    TControl* FControl = nullptr;
+    TPoint FDownPos{};
+    int FSplit = 0, FMaxSize = 0, FNewSize = 0;
+    std::optional<WindowDC> FLineDC;
+    bool FLineVisible = false;
+    TWinControl* FActiveControl = nullptr;
+    TKeyEvent FOldKeyDown;
 };
 
 // A windowless picture: drawn at (0, 0), stretched or tiled, optionally leaving out the colour
