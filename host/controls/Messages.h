@@ -27,6 +27,10 @@ constexpr UINT CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_ENABLE
                CM_DIALOGKEY = CM_BASE + 14, CM_DIALOGCHAR = CM_BASE + 15, CM_FOCUSCHANGED = CM_BASE + 16,
                CM_PARENTSHOWHINTCHANGED = CM_BASE + 17, CM_SYSCOLORCHANGE = CM_BASE + 29, CM_HINTSHOW = CM_BASE + 48,
                CM_WANTSPECIALKEY = CM_BASE + 49, CM_CONTROLCHANGE = CM_BASE + 54, CM_RELEASE = CM_BASE + 33;
+// Asks the windowless control under a window's client point (LParam, in the control's
+// coordinates) how the window manager should treat it: 0 for the window's own answer, else an
+// HT* value (HTCAPTION makes it a drag handle of the window).
+constexpr UINT CM_NCHITTEST = CM_BASE + 70;
 constexpr UINT CN_BASE = 0xBC00;
 constexpr UINT CN_COMMAND = CN_BASE + WM_COMMAND, CN_KEYDOWN = CN_BASE + WM_KEYDOWN, CN_CHAR = CN_BASE + WM_CHAR;
 

@@ -527,7 +527,16 @@ void TWinControl::WndProc(TMessage& Message) {
             Realign();
         }
         return;
-    case WM_NCHITTEST: DefaultHandler(Message); return;
+    case WM_NCHITTEST: {
+        DefaultHandler(Message);
+        if (Message.Result != HTCLIENT) return;
+        const POINT p = ScreenToClient({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+        if (TControl* under = ControlAtPos(p, false)) {
+            const RECT r = under->BoundsRect();
+            if (LRESULT hit = under->Perform(CM_NCHITTEST, 0, MAKELPARAM(p.x - r.left, p.y - r.top))) Message.Result = hit;
+        }
+        return;
+    }
     case CM_ENABLEDCHANGED:
         if (FHandle) EnableWindow(FHandle, Enabled());
         Invalidate();
