@@ -6,10 +6,9 @@
 #include "platform/desktop/SdlBackend.h"
 
 #include <cstdio>
-#include <string_view>
 
 int main() {
-    if (std::string_view(SelectBackend()) == "headless") {
+    if (!SelectBackend().desktop) {
         std::fputs("moveform_window: no display\n", stderr);
         return 2;
     }
