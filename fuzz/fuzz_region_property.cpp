@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const UniqueGdi<HRGN> region = RegionFromData(block);
-    if (block.empty()) return region ? (std::abort(), 0) : 0;
+    if (block.empty()) {
+        if (region) std::abort();  // length 0 means no region
+        return 0;
+    }
     TMemoryStream written;
     WriteRegionProperty(written, region.get());
     written.SetPosition(0);
