@@ -208,8 +208,6 @@ void TvxSchemeButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
     UpdateTracking();
 }
 
-void TvxSchemeButton::Click() { TGraphicControl::Click(); }
-
 void TvxSchemeButton::DblClick() {
     if (FDown) TGraphicControl::DblClick();
 }

@@ -252,7 +252,6 @@ class TvxSchemeButton : public TGraphicControl {
     bool MouseInControl() const { return FMouseInControl; }
     TButtonGlyph* ButtonGlyph() const { return FGlyph.get(); }
 
-    void Click() override;
     void WndProc(TMessage& Message) override;
 
 protected:

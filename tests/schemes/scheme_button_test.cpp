@@ -145,6 +145,29 @@ TEST_F(SchemeButtonTest, PlainLatchedButtonShowsTheChequerInsideItsPushedFrame) 
     EXPECT_NE(Of(b, 15, 15), Of(b, 16, 15));
 }
 
+TEST_F(SchemeButtonTest, APlainFlatButtonLetsItsParentAndLowerSiblingsThrough) {
+    TvxBitmap paper(form);
+    auto chequer = Filled(2, 2, clYellow);
+    chequer->Canvas()->SetPixels(0, 0, clNavy);
+    chequer->Canvas()->SetPixels(1, 1, clNavy);
+    paper.Bitmap()->SetGraphic(chequer.get());
+    panel->SetWallpaper(&paper);
+    TvxSchemeButton* lower = Add(10, 10);  // skinned, under the flat one's right half
+    TvxSchemeButton* flat = Add(0, 0);
+    flat->SetScheme(nullptr);
+    flat->SetFlat(true);
+    flat->SetBounds(2, 2, 30, 30);
+    Settle();
+    EXPECT_EQ(Of(flat, 4, 4), ColorToRGB(clNavy));    // panel (6, 6): the wallpaper
+    EXPECT_EQ(Of(flat, 5, 4), ColorToRGB(clYellow));
+    EXPECT_EQ(Of(flat, 20, 20), ColorToRGB(Face(1, 0)));  // the lower button's face
+    EXPECT_EQ(lower->State(), gsUp);
+    InjectMouseMove(On(flat, 4, 4));  // under the pointer: a raised edge, the middle still clear
+    Settle();
+    EXPECT_EQ(Of(flat, 0, 0), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(Of(flat, 4, 4), ColorToRGB(clNavy));
+}
+
 TEST_F(SchemeButtonTest, AGroupLatchesOneButtonAtATime) {
     TvxSchemeButton* one = Add(10, 10);
     TvxSchemeButton* two = Add(40, 10);
