@@ -233,10 +233,15 @@ private:
         ShapeNativeWindow(Native(h), h->region.has_value(), rects.data(), rects.size());
     }
 
-    POINT ToScreen(Uint32 windowId, int x, int y) {
-        auto it = byId_.find(windowId);
-        if (it == byId_.end()) return {x, y};
-        return {it->second->rect.left + x, it->second->rect.top + y};
+    // Where the pointer is on the screen, asked of the X server. A mouse event's own position is
+    // relative to SDL's mouse-focus window; after the window manager has dragged or sized a
+    // frameless window that focus is lost until the pointer re-enters, and the next click comes
+    // with no window and the last position SDL knew (it would land beside the painted button it
+    // was aimed at).
+    static POINT Pointer() {
+        int x = 0, y = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        return {x, y};
     }
 
     HWND ById(Uint32 id) {
@@ -246,11 +251,11 @@ private:
 
     void Handle(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_MOUSEMOTION: InjectMouseMove(ToScreen(e.motion.windowID, e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION: InjectMouseMove(Pointer()); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            InjectMouseButton(ToScreen(e.button.windowID, e.button.x, e.button.y), button, e.type == SDL_MOUSEBUTTONDOWN);
+            InjectMouseButton(Pointer(), button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
         case SDL_MOUSEWHEEL: {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end on a real X server: Xvfb with openbox and a skinned frameless window. Through its
 # painted frame only, xdotool drags it by the caption, resizes it at the bottom-right corner
-# (never below 240 x 100). Every wait is
-# bounded; everything started here is stopped on the way out.
+# (never below 240 x 100), maximises, restores and minimises it with the painted caption
+# buttons and closes it with the painted close button. Every wait is bounded; everything
+# started here is stopped on the way out.
 set -uo pipefail
 program=${1:?usage: scheme.sh path/to/scheme_window path/to/demo/art}
 art=${2:?usage: scheme.sh path/to/scheme_window path/to/demo/art}
@@ -70,6 +71,35 @@ echo "shrunk to ${WIDTH}x${HEIGHT}"
 ws=$WIDTH hs=$HEIGHT
 sleep 0.5
 
-# Still to do: the painted caption buttons (maximise, restore, minimise, close) do not yet get
-# their clicks after a window-manager drag here; the headless tests drive them.
+# The painted caption buttons, from the right edge: close, maximise/restore, minimise; each
+# 15 pixels wide, 8 from the top and the right. Clicked a pixel left of their middles.
+close_at() { echo $((X + WIDTH - 16)) $((Y + 15)); }
+max_at() { echo $((X + WIDTH - 31)) $((Y + 15)); }
+min_at() { echo $((X + WIDTH - 46)) $((Y + 15)); }
+
+click $(max_at)
+await '[ "$WIDTH" -ge 1000 ] && [ "$HEIGHT" -ge 700 ]' || fail "the maximise button did not maximise (${WIDTH}x${HEIGHT} at $X,$Y)"
+echo "maximised to ${WIDTH}x${HEIGHT}"
+click $(max_at)
+await '[ "$WIDTH" -eq "$ws" ] && [ "$HEIGHT" -eq "$hs" ]' || fail "the restore button did not restore (${WIDTH}x${HEIGHT})"
+echo "restored to ${WIDTH}x${HEIGHT}"
+
+click $(min_at)
+for _ in $(seq 30); do mapped || break; sleep 0.1; done
+mapped && fail "the minimise button did not minimise"
+echo "minimised"
+xdotool windowactivate "$win" >/dev/null 2>&1
+for _ in $(seq 30); do mapped && break; sleep 0.1; done
+mapped || fail "the minimised window did not come back"
+sleep 0.5
+geometry
+echo "back at ${WIDTH}x${HEIGHT}"
+
+click $(close_at)
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the close button did not end the program"
+wait "$app"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "closed"
 echo "1 passed, 0 failed"
