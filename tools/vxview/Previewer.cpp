@@ -1,5 +1,7 @@
 #include "Previewer.h"
 
+#include "ArtReferences.h"
+
 #include "host/ClassInfo.h"
 #include "host/Exceptions.h"
 #include "host/controls/Panel.h"
@@ -13,6 +15,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -117,7 +120,8 @@ bool Previewer::Poll() {
 }
 
 TCustomForm* Previewer::Read() {
-    std::string text = ReadFile(path_);
+    const std::string folder = std::filesystem::path(path_).parent_path().string();
+    std::string text = ExpandArtReferences(ReadFile(path_), folder.empty() ? "." : folder, path_);
     const TDescObject tree = ParseDescription(text, path_);
     const TClassInfo* cls = GetClass(tree.className);
     const auto fail = [&](const std::string& what) {
