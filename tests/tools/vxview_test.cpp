@@ -2,8 +2,10 @@
 // file changes (seen on a real inotify descriptor, looked at without waiting), keeps the last
 // good window with the error in a banner when a save does not read, and drops the banner on
 // the next good save.
+#include "ArtReferences.h"
 #include "Previewer.h"
 
+#include "host/Exceptions.h"
 #include "host/controls/Panel.h"
 #include "host/forms/Application.h"
 #include "host/forms/Form.h"
@@ -170,6 +172,24 @@ TEST_F(VxviewTest, UnknownHandlersDoNothingAndAreListedOnce) {
     ASSERT_TRUE(preview->Load());
     EXPECT_EQ(errors.str(), "vxview: handlers without program code in a preview do nothing: ButtonClick, FormClick\n")
         << "listed once";
+}
+
+TEST_F(VxviewTest, ArtReferencesExpandInPlaceAsTheBuildDoes) {
+    Write((dir / "a.bin").string(), "BM!");
+    const std::string text = "object f: TForm\n  A = {@bitmap a.bin}\n  B = {@picture a.bin}\n  C = {@file a.bin}\nend\n";
+    EXPECT_EQ(ExpandArtReferences(text, dir.string(), "f.vxform"),
+              "object f: TForm\n"
+              "  A = {03000000424D21}\n"
+              "  B = {07544269746D617003000000424D21}\n"
+              "  C = {424D21}\n"
+              "end\n");
+    try {
+        ExpandArtReferences("object f: TForm\n  A = {@bitmap gone.bmp}\nend\n", dir.string(), "f.vxform");
+        FAIL() << "a missing art file read";
+    } catch (const EParserError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_EQ(e.Column(), 7);
+    }
 }
 
 } // namespace
