@@ -54,7 +54,7 @@ x0=$X y0=$Y
 # A save that changes the window: a new window of the new size and caption, where the old was.
 sed -e 's/ClientWidth = 293/ClientWidth = 401/' -e 's/Position = poScreenCenter/Caption = '"'"'Edited'"'"'/' \
   "$forms/TfrmAbout.vxform" >"$file"
-within 'win=$(xdotool search --onlyvisible --name "^Edited$" | head -1); [ -n "$win" ]' 5 ||
+within 'win=$(xdotool search --onlyvisible --name "^Edited$" 2>/dev/null | head -1); [ -n "$win" ]' 5 ||
   fail "the edited window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 echo "after the save: window $win at $X,$Y (${WIDTH}x${HEIGHT})"
