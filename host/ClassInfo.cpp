@@ -1,4 +1,5 @@
 #include "host/ClassInfo.h"
+#include "host/ClassRegistry.h"
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -104,6 +105,12 @@ void RegisterClass(const TClassInfo& cls) { Registry()[cls.name] = &cls; }
 const TClassInfo* GetClass(std::string_view name) {
     auto it = Registry().find(std::string(name));
     return it == Registry().end() ? nullptr : it->second;
+}
+
+std::vector<const TClassInfo*> RegisteredClasses() {
+    std::vector<const TClassInfo*> all;
+    for (const auto& [name, cls] : Registry()) all.push_back(cls);
+    return all;
 }
 
 const TClassInfo& FindClass(std::string_view name) {
