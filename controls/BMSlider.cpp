@@ -93,10 +93,16 @@ void TvxBMPSlider::SetImage(int Index, TBitmap* Value) {
     RepaintFlickerFree();
 }
 
+// While a description is read the orientation may still change which ruler counts: the stored
+// value is taken as it is (a ruler too short for it is then drawn unstretched).
 void TvxBMPSlider::SetEdgeSize(int Value) {
-    if (Value == FEdgeSize || Value < 0 || 2 * Value >= Along(CurrentRuler()->Width(), CurrentRuler()->Height())) return;
+    if (Value == FEdgeSize || Value < 0) return;
+    if (Reading()) {
+        FEdgeSize = Value;
+        return;
+    }
+    if (2 * Value >= Along(CurrentRuler()->Width(), CurrentRuler()->Height())) return;
     FEdgeSize = Value;
-    if (Reading()) return;
     Layout();
     RepaintFlickerFree();
 }
@@ -163,8 +169,9 @@ void TvxBMPSlider::Loaded() {
     // A stored range too narrow for one step is widened rather than left to divide by zero.
     if (FMaxValue < FMinValue + FIncrement) FMaxValue = FMinValue + FIncrement;
     FValue = std::clamp(FValue, FMinValue, FMaxValue);
+    // A picture read from the description was supplied, whatever "UserImages" says.
     for (int i = 0; i < int(FImages.size()); ++i)
-        if (FUserImages & (1u << i)) SetImage(i, Image(i));
+        if (FUserImages & (1u << i) || !Image(i)->Empty()) SetImage(i, Image(i));
     Layout();
 }
 
