@@ -10,6 +10,7 @@
 #include "host/stdctrls/Published.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -140,13 +141,13 @@ void TvxBMPSlider::SetIncrement(int Value) {
 
 // While a description is read the other end of the range may still come: Loaded checks it.
 void TvxBMPSlider::SetMinValue(int Value) {
-    if (Value == FMinValue || (!Reading() && Value > FMaxValue - FIncrement)) return;
+    if (Value == FMinValue || (!Reading() && (long long)Value > (long long)FMaxValue - FIncrement)) return;
     FMinValue = Value;
     if (FOptions.Contains(soShowPoints)) RepaintFlickerFree();
 }
 
 void TvxBMPSlider::SetMaxValue(int Value) {
-    if (Value == FMaxValue || (!Reading() && Value < FMinValue + FIncrement)) return;
+    if (Value == FMaxValue || (!Reading() && (long long)Value < (long long)FMinValue + FIncrement)) return;
     FMaxValue = Value;
     if (FOptions.Contains(soShowPoints)) RepaintFlickerFree();
 }
@@ -167,7 +168,9 @@ void TvxBMPSlider::Change() {
 void TvxBMPSlider::Loaded() {
     TEffectCControl::Loaded();
     // A stored range too narrow for one step is widened rather than left to divide by zero.
-    if (FMaxValue < FMinValue + FIncrement) FMaxValue = FMinValue + FIncrement;
+    if ((long long)FMaxValue < (long long)FMinValue + FIncrement)
+        FMaxValue = int(std::min<long long>((long long)FMinValue + FIncrement, INT_MAX));
+    if ((long long)FMaxValue < (long long)FMinValue + FIncrement) FMinValue = FMaxValue - FIncrement;
     FValue = std::clamp(FValue, FMinValue, FMaxValue);
     // A picture read from the description was supplied, whatever "UserImages" says.
     for (int i = 0; i < int(FImages.size()); ++i)
@@ -217,8 +220,8 @@ void TvxBMPSlider::Layout() {
 }
 
 int TvxBMPSlider::PositionOfValue(int V) const {
-    const int range = FMaxValue - FMinValue;
-    const int p = range > 0 ? RoundEven(double(Travel()) * (V - FMinValue) / range) : 0;
+    const double range = double(FMaxValue) - FMinValue;
+    const int p = range > 0 ? RoundEven(Travel() * (double(V) - FMinValue) / range) : 0;
     return Horizontal() ? p + kMargin : Height() - p - FThumb->Height() - kMargin;
 }
 
@@ -226,8 +229,9 @@ int TvxBMPSlider::ValueAtPosition(int P) const {
     const int travel = Travel();
     if (travel <= 0) return FValue;  // the thumb cannot move: nothing to read from its place
     if (!Horizontal()) P = Height() - P - FThumb->Height();
-    const int x = RoundEven(double(P - kMargin) * (FMaxValue - FMinValue) / travel);
-    return FOptions.Contains(soSmooth) ? x + FMinValue : x / FIncrement * FIncrement + FMinValue;
+    const long long x = std::llrint(std::nearbyint(double(P - kMargin) * (double(FMaxValue) - FMinValue) / travel));
+    const long long v = FOptions.Contains(soSmooth) ? x + FMinValue : x / FIncrement * FIncrement + FMinValue;
+    return int(std::clamp<long long>(v, FMinValue, FMaxValue));
 }
 
 void TvxBMPSlider::MoveThumb(int P) {

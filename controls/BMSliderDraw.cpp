@@ -64,16 +64,13 @@ void TvxBMPSlider::DrawContent() {
 
 void TvxBMPSlider::DrawPoints(int Step, int ShortLength, int LongLength) {
     const int travel = Travel();
-    const int range = FMaxValue - FMinValue;
-    if (Step <= 0 || range <= 0) return;
-    // Thin the ticks out until they stand at least 3 pixels apart.
-    long long stride = Step;
-    for (int k = 1;; ++k) {
-        stride = (long long)Step * k;
-        const long long count = range / stride;
-        const long long spacing = count >= 1 ? (travel - count - 1) / count : travel;
-        if (spacing >= 3 || spacing == travel) break;
-    }
+    const long long range = (long long)FMaxValue - FMinValue;
+    if (Step <= 0 || range <= 0 || travel < 0) return;
+    // Ticks stride Step * k apart for the first k = 1, 2, ... whose count = range / (Step * k)
+    // leaves them at least 3 pixels apart, (travel - count - 1) / count >= 3, that is
+    // count <= (travel - 1) / 4; or none is left between the ends. Found directly, not by trying.
+    const long long most = std::max(0, (travel - 1) / 4);
+    const long long stride = (long long)Step * (range / ((long long)Step * (most + 1)) + 1);
     TCanvas* canvas = OffScreen()->Canvas();
     canvas->Pen()->SetColor(FPointsColor);
     canvas->Pen()->SetWidth(1);

@@ -4,12 +4,20 @@
 #include "host/controls/Messages.h"
 #include "host/controls/Timer.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 constexpr std::uint32_t kRepeatMs = 400;
 }
 
-void TvxBMPSlider::StepUp() { SetValue(FIncrement * (FValue / FIncrement + 1)); }
-void TvxBMPSlider::StepDown() { SetValue(FIncrement * (FValue / FIncrement - 1)); }
+namespace {
+// A step beyond the int range stops at its end; SetValue clamps into the slider's range.
+int Saturated(long long V) { return int(std::clamp<long long>(V, INT_MIN, INT_MAX)); }
+}  // namespace
+
+void TvxBMPSlider::StepUp() { SetValue(Saturated((long long)FIncrement * (FValue / FIncrement + 1))); }
+void TvxBMPSlider::StepDown() { SetValue(Saturated((long long)FIncrement * (FValue / FIncrement - 1))); }
 
 void TvxBMPSlider::WndProc(TMessage& Message) {
     switch (Message.Msg) {

@@ -11,6 +11,7 @@
 #include "platform/User.h"
 #include "vxctrls_support.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,15 @@ TEST_F(BMSlider, ValueClampsAndRangeAndIncrementRefuseBadSettings) {
     slider->SetIncrement(0);
     slider->SetIncrement(-5);
     EXPECT_EQ(slider->Increment(), 10);
+    // Steps at the ends of the int range neither overflow nor leave the slider's range.
+    slider->SetMaxValue(INT_MAX);
+    slider->SetValue(INT_MAX);
+    slider->Perform(WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(slider->Value(), INT_MAX);
+    slider->SetMinValue(INT_MIN);
+    slider->SetValue(INT_MIN);
+    slider->Perform(WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(slider->Value(), INT_MIN);
     slider->SetEdgeSize(10);  // 2 x 10 is the whole ruler: refused
     EXPECT_EQ(slider->EdgeSize(), 3);
 }
@@ -292,6 +302,12 @@ TEST_F(BMSlider, TickMarksThinOutAndAreLongerAtTheEnds) {
         EXPECT_EQ(Pixel(x, 29), kWhite) << x;
         EXPECT_EQ(Pixel(x + 1, 27), kWhite) << x;
     }
+    // The widest range: a few ticks, found at once; MinValue's is long.
+    slider->SetIncrement(1);
+    slider->SetMinValue(INT_MIN);
+    slider->SetMaxValue(INT_MAX);
+    slider->Repaint();
+    EXPECT_EQ(Pixel(11, 25), RGB(0, 0, 0));
     slider->SetOptions(TSliderOptions{soSmooth});
     Settle();
     EXPECT_EQ(Pixel(11, 27), kWhite);
