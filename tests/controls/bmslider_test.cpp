@@ -9,6 +9,7 @@
 #include "host/descriptions/DescriptionWriter.h"
 #include "platform/Backend.h"
 #include "platform/User.h"
+#include "support/test_windows.h"
 #include "vxctrls_support.h"
 
 #include <climits>
@@ -258,6 +259,18 @@ TEST_F(BMSlider, HoldingBesideTheThumbRepeatsUntilTheThumbPassesThePointer) {
     EXPECT_EQ(slider->Value(), 50);
     Release(30, 10);
     EXPECT_FALSE(slider->Repeating());
+    // Disabling the slider mid-hold stops the repeat.
+    Press(45, 10);
+    EXPECT_TRUE(slider->Repeating());
+    slider->SetEnabled(false);
+    EXPECT_FALSE(slider->Repeating());
+    const int held = slider->Value();
+    Headless().Advance(1000);
+    Settle();
+    EXPECT_EQ(slider->Value(), held);
+    Release(45, 10);
+    slider->SetEnabled(true);
+    slider->SetValue(50);
     // Left of the thumb decreases; no timer ticks once the slider is gone.
     Press(25, 30);
     EXPECT_EQ(slider->Value(), 50);  // below the thumb, neither side of it
@@ -317,6 +330,21 @@ TEST_F(BMSlider, TickMarksThinOutAndAreLongerAtTheEnds) {
     slider->Repaint();
     EXPECT_GE(drawn, 1);
     EXPECT_EQ(Pixel(11, 27), kWhite);
+}
+
+TEST_F(BMSlider, TransparentShowsTheParentAndALowerSiblingAroundTheRuler) {
+    auto* block = new TColorBlock<TGraphicControl>(form);
+    block->SetColor(clYellow);
+    block->SetBounds(X, Y + 20, 52, 20);
+    block->SetParent(form);
+    slider->BringToFront();
+    slider->SetTransparent(true);
+    slider->SetValue(100);
+    Settle();
+    EXPECT_EQ(Pixel(20, 2), RGB(0, 0, 255));      // the form's blue above the ruler
+    EXPECT_EQ(Pixel(20, 30), RGB(255, 255, 0));   // the block beneath, between the ticks
+    EXPECT_EQ(Pixel(6, 8 + 3), RGB(0, 0, 255));   // the ruler's key pixel
+    EXPECT_EQ(Pixel(6 + 12, 8 + 3), RGB(125, 0, 0));
 }
 
 TEST_F(BMSlider, FocusShowsAFrameOrTheFocusRectangle) {
