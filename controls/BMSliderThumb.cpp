@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-VX_PLAIN_CLASS_INFO(TSliderThumb)
+VX_REGISTER_PLAIN_CLASS(TSliderThumb);
 
 TSliderThumb::TSliderThumb(TComponent* AOwner) : TCustomControl(AOwner), FPicture(std::make_unique<TBitmap>()) {
     SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque});
