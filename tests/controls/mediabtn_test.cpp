@@ -5,6 +5,8 @@
 #include "host/descriptions/DescriptionWriter.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "host/graphics/Font.h"
+#include "host/graphics/Picture.h"
 #include "support/button_testing.h"
 
 namespace {
@@ -72,6 +74,60 @@ TEST_F(MediaButtons, MediaButtonBevelAndCaptionColours) {
     b->SetBevelWidth(0);
     b->SetBevelWidth(-3);
     EXPECT_EQ(b->BevelWidth(), 0);
+}
+
+// How many screen pixels of the rectangle have exactly this colour.
+static int CountOnScreen(TRect r, COLORREF colour) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += ScreenPixel(x, y) == colour;
+    return n;
+}
+
+TEST_F(MediaButtons, MediaButtonTilesTheWallpaperInsideTheBevelAndWritesInTheFontColour) {
+    // A 10 x 10 tile, green with a red top-left pixel.
+    auto* wallpaper = new TvxBitmap(form);
+    TBitmap tile;
+    tile.SetPixelFormat(pf24bit);
+    tile.SetSize(10, 10);
+    tile.Canvas()->Brush()->SetColor(clLime);
+    tile.Canvas()->FillRect(TRect{0, 0, 10, 10});
+    tile.Canvas()->SetPixels(0, 0, clRed);
+    wallpaper->Bitmap()->SetBitmap(&tile);
+    auto* b = Make<TvxMediaButton>(90, 30);
+    b->SetWallpaper(wallpaper);
+    b->SetInnerColor(clBlack);
+    b->SetOuterColor(clBlack);
+    b->SetActiveColor(clFuchsia);
+    b->Font()->SetColor(clWhite);
+    b->SetCaption("About");
+    Settle();
+    // Tiles start inside the bevel (2 pixels) and repeat every 10 pixels up to its far side.
+    for (int k : {0, 1, 8}) EXPECT_EQ(ScreenPixel(50 + 2 + 10 * k, 20 + 2), RGB(255, 0, 0)) << k;
+    EXPECT_EQ(ScreenPixel(50 + 2 + 10 * 1, 20 + 2 + 10 * 2), RGB(255, 0, 0));
+    EXPECT_EQ(ScreenPixel(50 + 3, 20 + 2), RGB(0, 255, 0));
+    EXPECT_EQ(ScreenPixel(50 + 87, 20 + 27), RGB(0, 255, 0)) << "the last inner pixel";
+    EXPECT_EQ(ScreenPixel(50 + 88, 20 + 28), RGB(0, 0, 0)) << "the bevel";
+    const TRect face{50, 20, 140, 50};
+    EXPECT_GT(CountOnScreen(face, RGB(255, 255, 255)), 20) << "the caption in Font.Color";
+    EXPECT_EQ(CountOnScreen(face, RGB(255, 0, 255)), 0);
+    Move(60, 30);
+    EXPECT_GT(CountOnScreen(face, RGB(255, 0, 255)), 20) << "pointed at: ActiveColor";
+    EXPECT_EQ(CountOnScreen(face, RGB(255, 255, 255)), 0);
+    delete wallpaper;
+    EXPECT_EQ(b->Wallpaper(), nullptr) << "a removed wallpaper is forgotten";
+    b->Repaint();
+    Settle();
+}
+
+TEST_F(MediaButtons, BlurButtonWritesItsCaptionInTextColour) {
+    auto* b = Make<TvxBlurButton>(100, 30);
+    b->SetColor(clTeal);
+    b->SetTextColor(clWhite);
+    b->SetCaption("Ellipse");
+    b->RebuildImages();
+    b->Repaint();
+    EXPECT_GT(CountOnScreen(TRect{50, 20, 150, 50}, RGB(255, 255, 255)), 20);
 }
 
 TEST_F(MediaButtons, SphereRendersOnceIntoARoundSquareWindow) {
