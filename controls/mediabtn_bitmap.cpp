@@ -51,6 +51,9 @@ void TvxCustomBitmapButton::Paint() {
     TBitmap picture;
     picture.SetPixelFormat(pf24bit);
     picture.SetSize(Width(), Height());
+    // The parent's painting leaves its plain colour to the erase step, so lay that down first.
+    picture.Canvas()->Brush()->SetColor(Parent() ? Parent()->Color() : Color());
+    picture.Canvas()->FillRect(TRect{0, 0, Width(), Height()});
     PaintParentBackground(this, picture.Canvas());
     DrawTransparentBmp(picture.Canvas(), 0, 0, image->Canvas()->Pixels(0, 0), image);
     Canvas()->Draw(0, 0, &picture);

@@ -53,11 +53,67 @@ TEST_F(MediaButtons, EnterClicksWithoutTheSoundWhenThePointerIsAway) {
     auto* b = Make<TvxCustomButton>(90, 30);
     b->SetFocus();
     Settle();
-    b->Perform(WM_CHAR, '\r', 0);
+    // As a desktop key press arrives: the key, then its character (the click comes from the character).
+    InjectKey(VK_RETURN, true);
+    InjectChar('\r');
+    InjectKey(VK_RETURN, false);
+    Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"click"}));
     EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psIdle);
     delete clickSound;
     EXPECT_EQ(b->ClickSound(), nullptr) << "a removed player is forgotten";
+}
+
+TEST_F(MediaButtons, HoverSoundWithoutAClickSound) {
+    // A button that only sounds when pointed at: the click itself stays silent.
+    auto* b = Make<TvxMediaButton>(90, 30);
+    b->SetClickSound(nullptr);
+    Move(60, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"active sound"}));
+    Click(60, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"active sound", "click"}));
+    // One player in both roles, one role given up: its removal still clears the other.
+    b->SetClickSound(activeSound);
+    b->SetClickSound(nullptr);
+    delete activeSound;
+    EXPECT_EQ(b->ActiveSound(), nullptr);
+    Move(150, 100);
+    Move(60, 30);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(MediaButtons, BitmapButtonKeysItsImagesOverTheParent) {
+    // Images keyed on white (their top-left pixel), a square in the middle of the state's colour.
+    auto* b = Make<TvxCustomBitmapButton>(40, 20);
+    b->SetLeft(20);
+    auto fill = [](TBitmap* image, TColor middle) {
+        image->SetPixelFormat(pf24bit);
+        image->SetSize(40, 20);
+        image->Canvas()->Brush()->SetColor(clWhite);
+        image->Canvas()->FillRect(TRect{0, 0, 40, 20});
+        image->Canvas()->Brush()->SetColor(middle);
+        image->Canvas()->FillRect(TRect{10, 5, 30, 15});
+    };
+    EXPECT_TRUE(b->Transparent());
+    b->Invalidate();
+    Settle();  // no images yet: nothing drawn, no crash
+    fill(b->NormalImage(), clLime);
+    fill(b->ActiveImage(), clYellow);
+    fill(b->DownImage(), clNavy);
+    b->Invalidate();
+    Settle();
+    EXPECT_EQ(ScreenPixel(20 + 1, 20 + 1), RGB(255, 0, 0)) << "the red block shows through the key colour";
+    EXPECT_EQ(ScreenPixel(20 + 35, 20 + 1), RGB(0, 0, 255)) << "so does the blue form";
+    EXPECT_EQ(ScreenPixel(20 + 20, 20 + 10), RGB(0, 255, 0));
+    Move(40, 30);
+    EXPECT_EQ(ScreenPixel(20 + 20, 20 + 10), RGB(255, 255, 0));
+    Press(40, 30, true);
+    EXPECT_EQ(ScreenPixel(20 + 20, 20 + 10), RGB(0, 0, 128));
+    EXPECT_EQ(ScreenPixel(20 + 1, 20 + 1), RGB(255, 0, 0));
+    Press(40, 30, false);
+    b->SetTransparent(false);
+    Settle();
+    EXPECT_EQ(ScreenPixel(20 + 1, 20 + 1), RGB(255, 255, 255)) << "opaque: the image as it is";
 }
 
 TEST_F(MediaButtons, MediaButtonBevelAndCaptionColours) {
