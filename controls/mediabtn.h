@@ -8,6 +8,7 @@
 // - TvxCustomButton: a work bitmap with the background, the face drawn by DrawContent at every
 //   paint; TvxLightLabelButton is one.
 #pragma once
+#include "framework/ButtonSounds.h"
 #include "framework/Quillon.h"
 #include "host/controls/GraphicControl.h"
 
@@ -31,10 +32,10 @@ class TvxMediaButtonBase : public TCustomControl {
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int Value) { FModalResult = Value; }
     // Borrowed; cleared when the player is removed.
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
 
     // The pointer is over the button.
     bool Active() const { return FActive; }
@@ -62,11 +63,8 @@ protected:
     bool FIdleAfterEnter = false;
 
 private:
-    static void Play(TvxWavePlayer* Player);
-
     int FModalResult = 0;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
 };
 
 class TvxMediaButton : public TvxMediaButtonBase {
