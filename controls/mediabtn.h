@@ -136,6 +136,8 @@ class TvxRealTimeButton : public TvxCustomBitmapButton {
 protected:
     // A new picture for the state, owned by the caller; nothing in this base.
     virtual std::unique_ptr<TBitmap> RenderImage(bool Down, bool Active);
+    // A new 24-bit W x H picture filled with BackColor, for the renderers to start from.
+    std::unique_ptr<TBitmap> BlankImage(int W, int H) const;
     void ImagesMissing() override { RebuildImages(); }
     void Loaded() override;
     // At design time (not while loading) a change shows at once.

@@ -74,6 +74,17 @@ TvxRealTimeButton::TvxRealTimeButton(TComponent* AOwner) : TvxCustomBitmapButton
 
 std::unique_ptr<TBitmap> TvxRealTimeButton::RenderImage(bool, bool) { return nullptr; }
 
+std::unique_ptr<TBitmap> TvxRealTimeButton::BlankImage(int W, int H) const {
+    auto image = std::make_unique<TBitmap>();
+    image->SetPixelFormat(pf24bit);
+    image->SetSize(W, H);
+    TCanvas* c = image->Canvas();
+    c->Brush()->SetColor(FBackColor);
+    c->Pen()->SetColor(FBackColor);
+    c->Rectangle(0, 0, W, H);
+    return image;
+}
+
 void TvxRealTimeButton::RebuildImages() {
     const struct {
         TBitmap* stored;

@@ -11,23 +11,10 @@
 #include "host/graphics/Canvas.h"
 #include "platform/SysColors.h"
 
-#include <iterator>
-
 namespace {
 constexpr int kCircle = 51;            // the ring's diameter
 constexpr int kCircleBitmap = 55;      // with a margin of 2 around it
 constexpr int kCaptionSpace = 4 + 30;  // beside the caption, right of the ring
-
-std::unique_ptr<TBitmap> FilledBitmap(int W, int H, TColor Back) {
-    auto b = std::make_unique<TBitmap>();
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(W, H);
-    TCanvas* c = b->Canvas();
-    c->Brush()->SetColor(Back);
-    c->Pen()->SetColor(Back);
-    c->Rectangle(0, 0, W, H);
-    return b;
-}
 } // namespace
 
 const TClassInfo& TvxGrashGuardButton::StaticClass() {
@@ -54,22 +41,20 @@ TvxGrashGuardButton::~TvxGrashGuardButton() = default;
 void TvxGrashGuardButton::SetGlyph(TBitmap* Value) { FGlyph->Assign(Value); }
 
 std::unique_ptr<TBitmap> TvxGrashGuardButton::RenderCircle(bool Down) const {
-    auto circle = FilledBitmap(kCircleBitmap, kCircleBitmap, FBackColor);
+    auto circle = BlankImage(kCircleBitmap, kCircleBitmap);
     TCanvas* c = circle->Canvas();
     c->Pen()->SetStyle(psClear);
-    TColor brush = TColor(ColorToRGB(FCircleColor));
-    auto shifted = [&brush](std::int8_t by) {
-        brush = ShiftColor(brush, by, by, by);
-        return brush;
-    };
+    const TColor base = TColor(ColorToRGB(FCircleColor));
+    TColor brush = base;
+    auto shifted = [&brush](std::int8_t by) { brush = ShiftColor(brush, by, by, by); };
     auto ellipse = [c, &brush](int l, int t, int r, int b) {
         c->Brush()->SetColor(brush);
         c->Ellipse(l, t, r, b);
     };
     // Rings of shades lighter toward the centre and the upper left.
-    brush = ShiftColor(TColor(ColorToRGB(FCircleColor)), -120, -120, -120);
+    brush = ShiftColor(base, -120, -120, -120);
     for (int i = 0; i <= 6; ++i, shifted(20)) ellipse(2 + i, 2 + i, 53 - i, 53 - i);
-    brush = ShiftColor(TColor(ColorToRGB(FCircleColor)), -60, -60, -60);
+    brush = ShiftColor(base, -60, -60, -60);
     for (int i = 0; i <= 3; ++i, shifted(20)) ellipse(2 + i, 2 + i, 47 - i, 47 - i);
     shifted(20);
     ellipse(6, 6, 34, 34);
@@ -78,7 +63,7 @@ std::unique_ptr<TBitmap> TvxGrashGuardButton::RenderCircle(bool Down) const {
         shifted(-20);
         ellipse(2 + i, 2 + i, 42 + i, 42 + i);
     }
-    brush = FCircleColor;
+    brush = base;
     ellipse(8, 8, 46, 46);
     if (Down) {  // turned by 180 degrees: the light falls from the lower right
         auto turned = TEffectBmp::CreateFromHandle(circle->Handle());
@@ -95,13 +80,13 @@ std::unique_ptr<TBitmap> TvxGrashGuardButton::RenderCircle(bool Down) const {
 }
 
 std::unique_ptr<TBitmap> TvxGrashGuardButton::RenderImage(bool Down, bool Active) {
-    auto circle = RenderCircle(Down);
+    auto ring = RenderCircle(Down);
     TBitmap measure;
     measure.Canvas()->SetFont(Font());
     const int textWidth = measure.Canvas()->TextWidth(Caption());
-    auto image = FilledBitmap(textWidth + kCircle + kCaptionSpace, kCircleBitmap, FBackColor);
+    auto image = BlankImage(textWidth + kCircle + kCaptionSpace, kCircleBitmap);
     TCanvas* c = image->Canvas();
-    c->Draw(0, 0, circle.get());
+    c->Draw(0, 0, ring.get());
     c->SetFont(Font());
     c->Brush()->SetStyle(bsClear);
     auto text = [c, this](TColor color, std::initializer_list<TPoint> at) {

@@ -10,20 +10,7 @@
 
 namespace {
 
-class Renderers : public ButtonTest {
-protected:
-    template <class T>
-    T* Make(int x, int y, int w, int h) {
-        auto* b = new T(form);
-        b->SetBounds(x, y, w, h);
-        b->SetOnClick(LogClick());
-        b->SetClickSound(clickSound);
-        b->SetActiveSound(activeSound);
-        b->SetParent(form);
-        Settle();
-        return b;
-    }
-};
+using Renderers = ButtonTest;
 
 // A 11 x 11 green square framed by a white key colour.
 std::unique_ptr<TBitmap> GreenGlyph() {
@@ -42,7 +29,7 @@ int Brightness(TColor c) { return (c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF
 } // namespace
 
 TEST_F(Renderers, CrashGuardTakesTheCaptionsWidthAndTurnsTheRingWhenPressed) {
-    auto* b = Make<TvxGrashGuardButton>(40, 10, 50, 20);
+    auto* b = Place<TvxGrashGuardButton>(40, 10, 50, 20);
     b->Font()->SetHeight(-18);
     b->Font()->SetStyle(TFontStyles{fsBold, fsItalic});
     b->SetCaption("Very COOL");
@@ -93,7 +80,7 @@ TEST_F(Renderers, CrashGuardTakesTheCaptionsWidthAndTurnsTheRingWhenPressed) {
 }
 
 TEST_F(Renderers, CrashGuardGlyphShowsOnlyAfterARebuildAndEmptyDrawsNone) {
-    auto* b = Make<TvxGrashGuardButton>(40, 10, 50, 20);
+    auto* b = Place<TvxGrashGuardButton>(40, 10, 50, 20);
     b->RebuildImages();
     const TColor before = b->NormalImage()->Canvas()->Pixels(25, 25);
     auto glyph = GreenGlyph();
@@ -110,7 +97,7 @@ TEST_F(Renderers, CrashGuardGlyphShowsOnlyAfterARebuildAndEmptyDrawsNone) {
 }
 
 TEST_F(Renderers, LightLabelShadowTurnsIntoAGlowUnderThePointer) {
-    auto* b = Make<TvxLightLabelButton>(40, 10, 120, 40);
+    auto* b = Place<TvxLightLabelButton>(40, 10, 120, 40);
     b->SetColor(clWhite);
     b->Font()->SetHeight(-24);
     b->Font()->SetStyle(TFontStyles{});

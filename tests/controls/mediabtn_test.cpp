@@ -15,14 +15,7 @@ class MediaButtons : public ButtonTest {
 protected:
     template <class T>
     T* Make(int w, int h) {
-        auto* b = new T(form);
-        b->SetBounds(50, 20, w, h);
-        b->SetOnClick(LogClick());
-        b->SetClickSound(clickSound);
-        b->SetActiveSound(activeSound);
-        b->SetParent(form);
-        Settle();
-        return b;
+        return Place<T>(50, 20, w, h);
     }
 };
 
