@@ -94,6 +94,12 @@ TEST_F(Renderers, CrashGuardGlyphShowsOnlyAfterARebuildAndEmptyDrawsNone) {
     b->RebuildImages();
     EXPECT_EQ(b->Width(), 85) << "no caption: the ring and its margin";
     EXPECT_EQ(b->NormalImage()->Canvas()->Pixels(25, 25), TColor(0xC0C0C0));
+    b->Repaint();
+    Settle();
+    const int drawing = LiveDrawingObjects();
+    delete b;
+    Settle();
+    EXPECT_LE(LiveDrawingObjects(), drawing);
 }
 
 TEST_F(Renderers, LightLabelShadowTurnsIntoAGlowUnderThePointer) {
@@ -147,6 +153,17 @@ TEST_F(Renderers, LightLabelShadowTurnsIntoAGlowUnderThePointer) {
     b->Repaint();
     Settle();
     EXPECT_EQ(LiveDrawingObjects(), drawing) << "each paint frees what it made";
+
+    // Transparent over the red block and the blue form; a 1 x 1 one paints without harm.
+    auto* clear = Place<TvxLightLabelButton>(20, 60, 40, 30);
+    clear->SetCaption("");
+    clear->SetTransparent(true);
+    Settle();
+    EXPECT_EQ(ScreenPixel(20 + 2, 60 + 2), RGB(255, 0, 0));
+    EXPECT_EQ(ScreenPixel(20 + 30, 60 + 2), RGB(0, 0, 255));
+    auto* tiny = Place<TvxLightLabelButton>(150, 100, 1, 1);
+    tiny->Repaint();
+    Settle();
 }
 
 TEST(RendererDescriptions, ReadAndWriteBackByteForByte) {
