@@ -1,6 +1,8 @@
 // Rendered buttons: rendering the three images of a 100 x 30 blur button and of a 40 x 40
 // sphere button, one morph step of a 32 x 32 morph button, and painting a rendered button
-// (a copy of a stored image). Ratios to memcpy of the face's bytes (4 a pixel).
+// (a copy of a stored image); also rendering a crash-guard button, whose size follows its
+// caption, and painting a 100 x 30 light-label button, which renders at every paint.
+// Ratios to memcpy of the face's bytes (4 a pixel).
 #include "controls/mediabtn.h"
 #include "controls/vxMorph.h"
 #include "host/forms/Application.h"
@@ -74,9 +76,30 @@ void RenderedButtonPaint(benchmark::State& state) {
     ratio.Report(state);
 }
 
+void CrashGuardRender(benchmark::State& state) {
+    TvxGrashGuardButton button(BenchForm());
+    button.SetParent(BenchForm());
+    button.RebuildImages();
+    vxbench::VsMemcpy ratio(FaceBytes(button.Width(), button.Height()));
+    for (auto _ : state) button.RebuildImages();
+    ratio.Report(state);
+}
+
+void LightLabelPaint(benchmark::State& state) {
+    TvxLightLabelButton button(BenchForm());
+    button.SetBounds(10, 10, 100, 30);
+    button.SetCaption("Light");
+    button.SetParent(BenchForm());
+    vxbench::VsMemcpy ratio(FaceBytes(100, 30));
+    for (auto _ : state) button.Repaint();
+    ratio.Report(state);
+}
+
 } // namespace
 
 BENCHMARK(BlurButtonRender);
 BENCHMARK(SphereButtonRender);
 BENCHMARK(MorphStep);
 BENCHMARK(RenderedButtonPaint);
+BENCHMARK(CrashGuardRender);
+BENCHMARK(LightLabelPaint);

@@ -19,29 +19,10 @@ TvxMediaButtonBase::TvxMediaButtonBase(TComponent* AOwner) : TCustomControl(AOwn
 
 TvxMediaButtonBase::~TvxMediaButtonBase() = default;
 
-void TvxMediaButtonBase::SetClickSound(TvxWavePlayer* Value) {
-    if (FClickSound == Value) return;
-    if (FClickSound && FClickSound != FActiveSound) FClickSound->RemoveFreeNotification(this);
-    FClickSound = Value;
-    if (Value) Value->FreeNotification(this);
-}
-
-void TvxMediaButtonBase::SetActiveSound(TvxWavePlayer* Value) {
-    if (FActiveSound == Value) return;
-    if (FActiveSound && FActiveSound != FClickSound) FActiveSound->RemoveFreeNotification(this);
-    FActiveSound = Value;
-    if (Value) Value->FreeNotification(this);
-}
-
 void TvxMediaButtonBase::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
-    if (AComponent == FClickSound) FClickSound = nullptr;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
-}
-
-void TvxMediaButtonBase::Play(TvxWavePlayer* Player) {
-    if (Player && !Player->Wave()->Empty()) Player->Play();
+    FSounds.Forget(AComponent);
 }
 
 void TvxMediaButtonBase::SetPressed(bool Flag) {
@@ -55,7 +36,7 @@ void TvxMediaButtonBase::SetActive(bool Flag) {
     if (FActive == Flag) return;
     FActive = Flag;
     Invalidate();
-    if (Flag) Play(FActiveSound);
+    if (Flag) FSounds.PlayActive();
 }
 
 void TvxMediaButtonBase::WndProc(TMessage& Message) {
@@ -103,7 +84,7 @@ void TvxMediaButtonBase::KeyPress(char& Key) {
 #pragma pop_macro("KeyPress")
 
 void TvxMediaButtonBase::Click() {
-    if (FActive) Play(FClickSound);
+    if (FActive) FSounds.PlayClick();
     if (auto* form = dynamic_cast<TForm*>(GetParentForm(this))) form->SetModalResult(FModalResult);
     TCustomControl::Click();
 }

@@ -4,9 +4,11 @@
 // - TvxMediaButton: a tiled wallpaper, a two-colour bevel and a caption with a shadow, every paint;
 // - TvxCustomBitmapButton: one of three stored images (normal, active, down);
 // - TvxRealTimeButton: renders those three images itself once after loading (RenderImage),
-//   so a paint only copies one; TvxBlurButton and TvxSphereButton are its renderers;
-// - TvxCustomButton: a work bitmap with the background, the face drawn by DrawContent.
+//   so a paint only copies one; TvxBlurButton, TvxSphereButton and TvxGrashGuardButton are its renderers;
+// - TvxCustomButton: a work bitmap with the background, the face drawn by DrawContent at every
+//   paint; TvxLightLabelButton is one.
 #pragma once
+#include "framework/ButtonSounds.h"
 #include "framework/Quillon.h"
 #include "host/controls/GraphicControl.h"
 
@@ -30,10 +32,10 @@ class TvxMediaButtonBase : public TCustomControl {
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int Value) { FModalResult = Value; }
     // Borrowed; cleared when the player is removed.
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
 
     // The pointer is over the button.
     bool Active() const { return FActive; }
@@ -61,11 +63,8 @@ protected:
     bool FIdleAfterEnter = false;
 
 private:
-    static void Play(TvxWavePlayer* Player);
-
     int FModalResult = 0;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
 };
 
 class TvxMediaButton : public TvxMediaButtonBase {
@@ -137,6 +136,8 @@ class TvxRealTimeButton : public TvxCustomBitmapButton {
 protected:
     // A new picture for the state, owned by the caller; nothing in this base.
     virtual std::unique_ptr<TBitmap> RenderImage(bool Down, bool Active);
+    // A new 24-bit W x H picture filled with BackColor, for the renderers to start from.
+    std::unique_ptr<TBitmap> BlankImage(int W, int H) const;
     void ImagesMissing() override { RebuildImages(); }
     void Loaded() override;
     // At design time (not while loading) a change shows at once.
@@ -236,4 +237,65 @@ private:
     bool FSphereTransparent = false;
     TColor FActiveColor = TColor(0xFF0000);
     std::unique_ptr<TBitmap> FGlyph;
+};
+
+// A shaded ring with a glyph and a glowing caption to its right; the button takes the size of
+// its picture, so it follows the caption.
+class TvxGrashGuardButton : public TvxRealTimeButton {
+    VX_CLASS(TvxGrashGuardButton, TvxRealTimeButton)
+
+    explicit TvxGrashGuardButton(TComponent* AOwner);
+    ~TvxGrashGuardButton() override;
+
+    TColor ActiveColor() const { return FActiveColor; }
+    void SetActiveColor(TColor Value) { SetRendered(FActiveColor, Value); }
+    TColor CircleColor() const { return FCircleColor; }
+    void SetCircleColor(TColor Value) { SetRendered(FCircleColor, Value); }
+    TColor NormalColor() const { return FNormalColor; }
+    void SetNormalColor(TColor Value) { SetRendered(FNormalColor, Value); }
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor Value) { SetRendered(FShadowColor, Value); }
+    // Only copies the picture: it shows after the next rebuild.
+    TBitmap* Glyph() const { return FGlyph.get(); }
+    void SetGlyph(TBitmap* Value);
+
+protected:
+    std::unique_ptr<TBitmap> RenderImage(bool Down, bool Active) override;
+
+private:
+    std::unique_ptr<TBitmap> RenderCircle(bool Down) const;
+
+    TColor FActiveColor = TColor(0x00FFFF);
+    TColor FCircleColor = TColor(0xC0C0C0);
+    TColor FNormalColor = clBlack;
+    TColor FShadowColor = clBtnShadow;
+    std::unique_ptr<TBitmap> FGlyph;
+};
+
+// A caption with a soft shadow, or a glow while the pointer is over it; drawn at every paint.
+class TvxLightLabelButton : public TvxCustomButton {
+    VX_CLASS(TvxLightLabelButton, TvxCustomButton)
+
+    explicit TvxLightLabelButton(TComponent* AOwner);
+
+    TColor NormalColor() const { return FNormalColor; }
+    void SetNormalColor(TColor Value) { SetPainted(FNormalColor, Value); }
+    TColor ActiveColor() const { return FActiveColor; }
+    void SetActiveColor(TColor Value) { SetPainted(FActiveColor, Value); }
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor Value) { SetPainted(FShadowColor, Value); }
+
+protected:
+    void DrawContent() override;
+
+private:
+    void SetPainted(TColor& Field, TColor Value) {
+        if (Field == Value) return;
+        Field = Value;
+        Invalidate();
+    }
+
+    TColor FNormalColor = clBlack;
+    TColor FActiveColor = TColor(0x00FFFF);
+    TColor FShadowColor = clBtnShadow;
 };

@@ -51,6 +51,9 @@ void TvxCustomBitmapButton::Paint() {
     TBitmap picture;
     picture.SetPixelFormat(pf24bit);
     picture.SetSize(Width(), Height());
+    // The parent's painting leaves its plain colour to the erase step, so lay that down first.
+    picture.Canvas()->Brush()->SetColor(Parent() ? Parent()->Color() : Color());
+    picture.Canvas()->FillRect(TRect{0, 0, Width(), Height()});
     PaintParentBackground(this, picture.Canvas());
     DrawTransparentBmp(picture.Canvas(), 0, 0, image->Canvas()->Pixels(0, 0), image);
     Canvas()->Draw(0, 0, &picture);
@@ -70,6 +73,17 @@ VX_REGISTER_CLASS(TvxRealTimeButton);
 TvxRealTimeButton::TvxRealTimeButton(TComponent* AOwner) : TvxCustomBitmapButton(AOwner) { FTransparent = false; }
 
 std::unique_ptr<TBitmap> TvxRealTimeButton::RenderImage(bool, bool) { return nullptr; }
+
+std::unique_ptr<TBitmap> TvxRealTimeButton::BlankImage(int W, int H) const {
+    auto image = std::make_unique<TBitmap>();
+    image->SetPixelFormat(pf24bit);
+    image->SetSize(W, H);
+    TCanvas* c = image->Canvas();
+    c->Brush()->SetColor(FBackColor);
+    c->Pen()->SetColor(FBackColor);
+    c->Rectangle(0, 0, W, H);
+    return image;
+}
 
 void TvxRealTimeButton::RebuildImages() {
     const struct {

@@ -7,6 +7,7 @@
 #include "host/ClassInfo.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "host/stdctrls2/TextMeasure.h"
 #include "platform/GdiText.h"
 #include "platform/SysColors.h"
 
@@ -102,7 +103,7 @@ std::unique_ptr<TBitmap> TvxBlurButton::RenderImage(bool Down, bool Active) {
     c->Brush()->SetStyle(bsClear);
     c->Font()->SetColor(Active ? FActiveTextColor : FTextColor);
     const int d = Down ? 1 : 0;
-    RECT text{BW + d, BW + d, W - BW + d, H - BW + d};
-    DrawText(c->Handle(), Caption().c_str(), -1, &text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    TRect text{BW + d, BW + d, W - BW + d, H - BW + d};
+    CanvasDrawText(c, Caption(), text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     return image;
 }

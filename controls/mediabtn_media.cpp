@@ -5,6 +5,7 @@
 #include "host/ClassInfo.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "host/stdctrls2/TextMeasure.h"
 #include "platform/GdiGuards.h"
 #include "platform/GdiText.h"
 
@@ -110,8 +111,8 @@ void TvxMediaButton::PaintCaptions(TCanvas* Canvas) {
     const TRect text{-b, -b, Width() + b, Height() + b};
     auto caption = [&](TColor c, int d) {
         Canvas->Font()->SetColor(c);
-        RECT r{text.left + d, text.top + d, text.right + d, text.bottom + d};
-        DrawText(Canvas->Handle(), Caption().c_str(), -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        TRect r{text.left + d, text.top + d, text.right + d, text.bottom + d};
+        CanvasDrawText(Canvas, Caption(), r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     };
     if (FPressState == psPressed) {
         caption(FOuterColor, 2);

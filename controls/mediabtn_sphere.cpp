@@ -55,13 +55,8 @@ void TvxSphereButton::ShapeWindow() {
 
 std::unique_ptr<TBitmap> TvxSphereButton::RenderImage(bool Down, bool Active) {
     const int W = Width(), H = Height(), S = std::min(W, H);
-    auto image = std::make_unique<TBitmap>();
-    image->SetPixelFormat(pf24bit);
-    image->SetSize(W, H);
+    auto image = BlankImage(W, H);
     TCanvas* c = image->Canvas();
-    c->Brush()->SetColor(FBackColor);
-    c->Pen()->SetColor(FBackColor);
-    c->Rectangle(0, 0, W, H);
     c->Pen()->SetStyle(psClear);
     TColor brush = ShiftColor(TColor(ColorToRGB(Active ? FActiveColor : Color())), -36, -36, -36);
     for (int k = 0; k <= 12; ++k) {

@@ -37,25 +37,10 @@ TvxMorphButton::TvxMorphButton(TComponent* AOwner)
 
 TvxMorphButton::~TvxMorphButton() { FFadeTimer->SetEnabled(false); }
 
-void TvxMorphButton::SetClickSound(TvxWavePlayer* Value) {
-    if (FClickSound == Value) return;
-    if (FClickSound && FClickSound != FActiveSound) FClickSound->RemoveFreeNotification(this);
-    FClickSound = Value;
-    if (Value) Value->FreeNotification(this);
-}
-
-void TvxMorphButton::SetActiveSound(TvxWavePlayer* Value) {
-    if (FActiveSound == Value) return;
-    if (FActiveSound && FActiveSound != FClickSound) FActiveSound->RemoveFreeNotification(this);
-    FActiveSound = Value;
-    if (Value) Value->FreeNotification(this);
-}
-
 void TvxMorphButton::Notification(TComponent* AComponent, TOperation Operation) {
     TEffectGControl::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
-    if (AComponent == FClickSound) FClickSound = nullptr;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
+    FSounds.Forget(AComponent);
 }
 
 void TvxMorphButton::SetUpGlyph(TBitmap* Value) {
@@ -82,10 +67,6 @@ void TvxMorphButton::SetGlyphsTransparent(bool Value) {
 std::uint32_t TvxMorphButton::Interval() const { return FFadeTimer->Interval(); }
 void TvxMorphButton::SetInterval(std::uint32_t Value) { FFadeTimer->SetInterval(Value); }
 bool TvxMorphButton::Fading() const { return FFadeTimer->Enabled(); }
-
-void TvxMorphButton::Play(TvxWavePlayer* Player) {
-    if (Player && !Player->Wave()->Empty()) Player->Play();
-}
 
 // ---- fading ---------------------------------------------------------------------------------
 
@@ -125,7 +106,7 @@ void TvxMorphButton::WndProc(TMessage& Message) {
             FMorphFactor = 1;
             RepaintFlickerFree();
         }
-        Play(FActiveSound);
+        FSounds.PlayActive();
         break;
     case CM_MOUSELEAVE:
         FInside = false;
@@ -166,7 +147,7 @@ void TvxMorphButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
             RepaintFlickerFree();
         }
         if (FInside) {
-            Play(FClickSound);
+            FSounds.PlayClick();
             if (OnClick()) OnClick()(this);
         }
     }

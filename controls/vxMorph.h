@@ -3,6 +3,7 @@
 // the pointer leaves, from wherever the fade stands); while pressed it shows DownGlyph. It plays
 // ActiveSound on entry and ClickSound on a click.
 #pragma once
+#include "framework/ButtonSounds.h"
 #include "framework/VCLBase.h"
 
 #include <cstdint>
@@ -19,10 +20,10 @@ class TvxMorphButton : public TEffectGControl {
     ~TvxMorphButton() override;
 
     // Borrowed; cleared when the player is removed.
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
     // The glyph setters copy the picture.
     TBitmap* UpGlyph() const { return FUpGlyph.get(); }
     void SetUpGlyph(TBitmap* Value);
@@ -55,14 +56,12 @@ private:
     void FadeStep();
     void StopFade();
     void DrawMorph();
-    static void Play(TvxWavePlayer* Player);
 
     double FMorphFactor = 0;
     std::unique_ptr<TTimer> FFadeTimer;
     Fade FFade = Fade::In;
     std::unique_ptr<TBitmap> FDownGlyph, FUpGlyph, FActiveGlyph;
     bool FInside = false, FPressed = false;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
     bool FGlyphsTransparent = false;
 };

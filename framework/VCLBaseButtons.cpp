@@ -80,32 +80,10 @@ void TButtonCore<Base>::SetSpacing(int Value) {
 }
 
 template <class Base>
-void TButtonCore<Base>::SetClickSound(TvxWavePlayer* Value) {
-    if (FClickSound == Value) return;
-    if (FClickSound && FClickSound != FActiveSound) FClickSound->RemoveFreeNotification(this);
-    FClickSound = Value;
-    if (Value) Value->FreeNotification(this);
-}
-
-template <class Base>
-void TButtonCore<Base>::SetActiveSound(TvxWavePlayer* Value) {
-    if (FActiveSound == Value) return;
-    if (FActiveSound && FActiveSound != FClickSound) FActiveSound->RemoveFreeNotification(this);
-    FActiveSound = Value;
-    if (Value) Value->FreeNotification(this);
-}
-
-template <class Base>
 void TButtonCore<Base>::Notification(TComponent* AComponent, TOperation Operation) {
     Base::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
-    if (AComponent == FClickSound) FClickSound = nullptr;
-}
-
-template <class Base>
-void TButtonCore<Base>::PlaySound(TvxWavePlayer* Player) {
-    if (Player && !Player->Wave()->Empty()) Player->Play();
+    FSounds.Forget(AComponent);
 }
 
 template <class Base>
@@ -134,7 +112,7 @@ void TButtonCore<Base>::WndProc(TMessage& Message) {
         if (!FHot && this->Enabled()) {
             FHot = true;
             this->RepaintFlickerFree();
-            PlaySound(FActiveSound);
+            FSounds.PlayActive();
         }
         return;
     case CM_MOUSELEAVE:
@@ -169,7 +147,7 @@ void TButtonCore<Base>::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
     // The point of release is not tested again: a pointer dragged off cleared hot already.
     if (!FHot) return;
     this->RepaintFlickerFree();
-    PlaySound(FClickSound);
+    FSounds.PlayClick();
     Base::MouseUp(Button, Shift, X, Y);
     if (const TNotifyEvent& click = this->OnClick()) click(this);
 }

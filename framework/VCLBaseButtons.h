@@ -3,6 +3,7 @@
 // click fired on release over the button, and the sounds played on entering and clicking.
 // Descendants paint face, frame and caption in DrawContent and read the marks.
 #pragma once
+#include "framework/ButtonSounds.h"
 #include "framework/VCLBase.h"
 #include "host/Geometry.h"
 
@@ -41,10 +42,10 @@ public:
     void SetMargin(int Value);
     int Spacing() const { return FSpacing; }
     void SetSpacing(int Value);
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
     TColor ActiveTextColor() const { return FActiveTextColor; }
     void SetActiveTextColor(TColor Value) { FActiveTextColor = Value; }
 
@@ -62,7 +63,7 @@ protected:
     // Places glyph and caption (see PlaceGlyphAndCaption) into the fields DrawGlyph and descendants read.
     void LayoutGlyphAndCaption(TLayout Layout, const TRect& Bounds, int GlyphWidth, int GlyphHeight,
                                int CaptionWidth, int CaptionHeight, int Margin, int Spacing);
-    static void PlaySound(TvxWavePlayer* Player);
+    static void PlaySound(TvxWavePlayer* Player) { TButtonSounds::Play(Player); }
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -75,8 +76,7 @@ private:
     TNumGlyphs FNumGlyphs = 1;
     TLayout FLayout = blGlyphLeft;
     int FMargin = -1, FSpacing = 0;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
     TColor FActiveTextColor = 0;
 };
 

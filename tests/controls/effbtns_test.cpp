@@ -18,13 +18,8 @@ protected:
     // A button of the class at (50, 20), W x H, grey, without caption.
     template <class T>
     T* Make(int w = 65, int h = 65) {
-        auto* b = new T(form);
-        b->SetBounds(50, 20, w, h);
+        auto* b = Place<T>(50, 20, w, h);
         b->SetColor(clGray);
-        b->SetOnClick(LogClick());
-        b->SetClickSound(clickSound);
-        b->SetActiveSound(activeSound);
-        b->SetParent(form);
         Settle();
         return b;
     }

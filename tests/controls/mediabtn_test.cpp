@@ -5,6 +5,8 @@
 #include "host/descriptions/DescriptionWriter.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "host/graphics/Font.h"
+#include "host/graphics/Picture.h"
 #include "support/button_testing.h"
 
 namespace {
@@ -13,14 +15,7 @@ class MediaButtons : public ButtonTest {
 protected:
     template <class T>
     T* Make(int w, int h) {
-        auto* b = new T(form);
-        b->SetBounds(50, 20, w, h);
-        b->SetOnClick(LogClick());
-        b->SetClickSound(clickSound);
-        b->SetActiveSound(activeSound);
-        b->SetParent(form);
-        Settle();
-        return b;
+        return Place<T>(50, 20, w, h);
     }
 };
 
@@ -51,11 +46,67 @@ TEST_F(MediaButtons, EnterClicksWithoutTheSoundWhenThePointerIsAway) {
     auto* b = Make<TvxCustomButton>(90, 30);
     b->SetFocus();
     Settle();
-    b->Perform(WM_CHAR, '\r', 0);
+    // As a desktop key press arrives: the key, then its character (the click comes from the character).
+    InjectKey(VK_RETURN, true);
+    InjectChar('\r');
+    InjectKey(VK_RETURN, false);
+    Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"click"}));
     EXPECT_EQ(b->PressState(), TvxMediaButtonBase::psIdle);
     delete clickSound;
     EXPECT_EQ(b->ClickSound(), nullptr) << "a removed player is forgotten";
+}
+
+TEST_F(MediaButtons, HoverSoundWithoutAClickSound) {
+    // A button that only sounds when pointed at: the click itself stays silent.
+    auto* b = Make<TvxMediaButton>(90, 30);
+    b->SetClickSound(nullptr);
+    Move(60, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"active sound"}));
+    Click(60, 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"active sound", "click"}));
+    // One player in both roles, one role given up: its removal still clears the other.
+    b->SetClickSound(activeSound);
+    b->SetClickSound(nullptr);
+    delete activeSound;
+    EXPECT_EQ(b->ActiveSound(), nullptr);
+    Move(150, 100);
+    Move(60, 30);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(MediaButtons, BitmapButtonKeysItsImagesOverTheParent) {
+    // Images keyed on white (their top-left pixel), a square in the middle of the state's colour.
+    auto* b = Make<TvxCustomBitmapButton>(40, 20);
+    b->SetLeft(20);
+    auto fill = [](TBitmap* image, TColor middle) {
+        image->SetPixelFormat(pf24bit);
+        image->SetSize(40, 20);
+        image->Canvas()->Brush()->SetColor(clWhite);
+        image->Canvas()->FillRect(TRect{0, 0, 40, 20});
+        image->Canvas()->Brush()->SetColor(middle);
+        image->Canvas()->FillRect(TRect{10, 5, 30, 15});
+    };
+    EXPECT_TRUE(b->Transparent());
+    b->Invalidate();
+    Settle();  // no images yet: nothing drawn, no crash
+    fill(b->NormalImage(), clLime);
+    fill(b->ActiveImage(), clYellow);
+    fill(b->DownImage(), clNavy);
+    b->Invalidate();
+    Settle();
+    EXPECT_EQ(ScreenPixel(20 + 1, 20 + 1), RGB(255, 0, 0)) << "the red block shows through the key colour";
+    EXPECT_EQ(ScreenPixel(20 + 35, 20 + 1), RGB(0, 0, 255)) << "so does the blue form";
+    EXPECT_EQ(ScreenPixel(20 + 20, 20 + 10), RGB(0, 255, 0));
+    Move(40, 30);
+    EXPECT_EQ(ScreenPixel(20 + 20, 20 + 10), RGB(255, 255, 0));
+    Press(40, 30, true);
+    EXPECT_EQ(ScreenPixel(20 + 20, 20 + 10), RGB(0, 0, 128));
+    EXPECT_EQ(ScreenPixel(20 + 1, 20 + 1), RGB(255, 0, 0));
+    Press(40, 30, false);
+    b->SetTransparent(false);
+    Settle();
+    EXPECT_EQ(ScreenPixel(20 + 1, 20 + 1), RGB(255, 255, 255)) << "opaque: the image as it is";
 }
 
 TEST_F(MediaButtons, MediaButtonBevelAndCaptionColours) {
@@ -72,6 +123,60 @@ TEST_F(MediaButtons, MediaButtonBevelAndCaptionColours) {
     b->SetBevelWidth(0);
     b->SetBevelWidth(-3);
     EXPECT_EQ(b->BevelWidth(), 0);
+}
+
+// How many screen pixels of the rectangle have exactly this colour.
+static int CountOnScreen(TRect r, COLORREF colour) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += ScreenPixel(x, y) == colour;
+    return n;
+}
+
+TEST_F(MediaButtons, MediaButtonTilesTheWallpaperInsideTheBevelAndWritesInTheFontColour) {
+    // A 10 x 10 tile, green with a red top-left pixel.
+    auto* wallpaper = new TvxBitmap(form);
+    TBitmap tile;
+    tile.SetPixelFormat(pf24bit);
+    tile.SetSize(10, 10);
+    tile.Canvas()->Brush()->SetColor(clLime);
+    tile.Canvas()->FillRect(TRect{0, 0, 10, 10});
+    tile.Canvas()->SetPixels(0, 0, clRed);
+    wallpaper->Bitmap()->SetBitmap(&tile);
+    auto* b = Make<TvxMediaButton>(90, 30);
+    b->SetWallpaper(wallpaper);
+    b->SetInnerColor(clBlack);
+    b->SetOuterColor(clBlack);
+    b->SetActiveColor(clFuchsia);
+    b->Font()->SetColor(clWhite);
+    b->SetCaption("About");
+    Settle();
+    // Tiles start inside the bevel (2 pixels) and repeat every 10 pixels up to its far side.
+    for (int k : {0, 1, 8}) EXPECT_EQ(ScreenPixel(50 + 2 + 10 * k, 20 + 2), RGB(255, 0, 0)) << k;
+    EXPECT_EQ(ScreenPixel(50 + 2 + 10 * 1, 20 + 2 + 10 * 2), RGB(255, 0, 0));
+    EXPECT_EQ(ScreenPixel(50 + 3, 20 + 2), RGB(0, 255, 0));
+    EXPECT_EQ(ScreenPixel(50 + 87, 20 + 27), RGB(0, 255, 0)) << "the last inner pixel";
+    EXPECT_EQ(ScreenPixel(50 + 88, 20 + 28), RGB(0, 0, 0)) << "the bevel";
+    const TRect face{50, 20, 140, 50};
+    EXPECT_GT(CountOnScreen(face, RGB(255, 255, 255)), 20) << "the caption in Font.Color";
+    EXPECT_EQ(CountOnScreen(face, RGB(255, 0, 255)), 0);
+    Move(60, 30);
+    EXPECT_GT(CountOnScreen(face, RGB(255, 0, 255)), 20) << "pointed at: ActiveColor";
+    EXPECT_EQ(CountOnScreen(face, RGB(255, 255, 255)), 0);
+    delete wallpaper;
+    EXPECT_EQ(b->Wallpaper(), nullptr) << "a removed wallpaper is forgotten";
+    b->Repaint();
+    Settle();
+}
+
+TEST_F(MediaButtons, BlurButtonWritesItsCaptionInTextColour) {
+    auto* b = Make<TvxBlurButton>(100, 30);
+    b->SetColor(clTeal);
+    b->SetTextColor(clWhite);
+    b->SetCaption("Ellipse");
+    b->RebuildImages();
+    b->Repaint();
+    EXPECT_GT(CountOnScreen(TRect{50, 20, 150, 50}, RGB(255, 255, 255)), 20);
 }
 
 TEST_F(MediaButtons, SphereRendersOnceIntoARoundSquareWindow) {

@@ -57,6 +57,18 @@ protected:
         p->SetBeforePlay(TNotifyEvent([this, name](TObject*) { log.push_back(name); }));
         return p;
     }
+    // A button of the class on the form at the bounds, its clicks logged, with both sounds.
+    template <class T>
+    T* Place(int x, int y, int w, int h) {
+        auto* b = new T(form);
+        b->SetBounds(x, y, w, h);
+        b->SetOnClick(LogClick());
+        b->SetClickSound(clickSound);
+        b->SetActiveSound(activeSound);
+        b->SetParent(form);
+        Settle();
+        return b;
+    }
     TNotifyEvent LogClick() {
         return TNotifyEvent([this](TObject*) { log.push_back("click"); });
     }
