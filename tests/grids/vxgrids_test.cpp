@@ -7,8 +7,8 @@
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 #include "host/graphics/Picture.h"
-#include "platform/gdi/GdiObject.h"
 #include "support/forms_testing.h"
+#include "support/stripes.h"
 
 #include <memory>
 
@@ -17,27 +17,6 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kBlack = RGB(0, 0, 0),
                    kYellow = RGB(255, 255, 0), kFace = RGB(192, 192, 192), kWhite = RGB(255, 255, 255),
                    kGreen = RGB(0, 128, 0), kLime = RGB(0, 255, 0), kNavy = RGB(0, 0, 128), kFuchsia = RGB(255, 0, 255);
-
-// A parent painted in vertical stripes four pixels wide, red and blue.
-class TStripes : public TCustomControl {
-public:
-    using TCustomControl::TCustomControl;
-    static COLORREF StripeAt(int x) { return x / 4 % 2 ? kBlue : kRed; }
-
-protected:
-    void Paint() override {
-        for (int x = 0; x < Width(); x += 4) {
-            Canvas()->Brush()->SetColor(x / 4 % 2 ? clBlue : clRed);
-            Canvas()->FillRect({x, 0, x + 4, Height()});
-        }
-    }
-};
-
-int LiveDrawingObjects() {
-    int n = 0;
-    for (int k = 0; k < int(GdiKind::Count); ++k) n += GdiLiveObjects(GdiKind(k));
-    return n;
-}
 
 // Cells 64 x 24 with 1-pixel lines, no frame and no scroll bars, so client and window agree:
 // column c starts at 65 c, row r at 25 r.
@@ -256,6 +235,29 @@ TEST_F(VxGrids, ScrollingRepaintsOverTheBackgroundWithoutSmearing) {
     for (int y = 0; y < fresh->Height(); ++y)
         for (int x = 0; x < fresh->Width(); ++x) differ += after.Get(x, y) != expected.Get(x, y);
     EXPECT_EQ(differ, 0);
+}
+
+TEST_F(VxGrids, ClicksAndKeysMoveTheSelectionOverTheBackground) {
+    auto* g = Make<TvxDrawGrid>();
+    g->SetTransparent(true);
+    g->SetSelectColor(clNavy);
+    g->SetOptions(g->Options() + TGridOptions{goDrawFocusSelected});
+    const POINT o = g->ClientOrigin();
+    InjectMouseButton({o.x + 150, o.y + 60}, 0, true);
+    Settle();
+    InjectMouseButton({o.x + 150, o.y + 60}, 0, false);
+    Settle();
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(At(g, 152, 62), kNavy);
+    EXPECT_EQ(At(g, 100, 40), Beneath(g, 100)) << "the cell left behind shows the background again";
+    InjectKey(VK_DOWN, true);
+    Settle();
+    InjectKey(VK_DOWN, false);
+    Settle();
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(At(g, 152, 62), Beneath(g, 152));
+    EXPECT_EQ(At(g, 152, 87), kNavy);
 }
 
 TEST_F(VxGrids, EditorIsTransparentOverATransparentGridAndTakesEditColor) {
