@@ -66,12 +66,5 @@ TInplaceEdit* TvxGridCore<Base>::CreateEditor() {
     return new TvxInplaceEdit(this);
 }
 
-template <class Base>
-void TvxGridCore<Base>::TopLeftMoved(const TGridCoord& OldTopLeft) {
-    // The host grid paints the whole grid again (no pixel scroll), so the cells are drawn
-    // anew over the unmoved background and nothing smears.
-    Base::TopLeftMoved(OldTopLeft);
-}
-
 template class TvxGridCore<TDrawGrid>;
 template class TvxGridCore<TStringGrid>;

@@ -9,11 +9,13 @@
 // Painting order: background (parent or wallpaper tiles), lines in LinesColor for the kinds the
 // options switch on, then the cells. Cells of a transparent or wallpapered grid are not filled
 // unless fixed (and FixedTransparent is off) or selected (and TransparentSelect is off).
-// Scrolling never moves pixels: the grid paints again over its background.
+// Scrolling never moves pixels: the host grid paints the whole grid again, so the cells are
+// drawn anew over the unmoved background and nothing smears.
 #pragma once
 #include "host/grids/DrawGrid.h"
 #include "host/grids/InplaceEdit.h"
 #include "host/grids/StringGrid.h"
+#include "host/stdctrls/MaskEdit.h"
 
 class TGraphic;
 class TvxBitmap;
@@ -26,6 +28,26 @@ public:
 
 protected:
     ~TvxEditHost() = default;
+};
+
+// Paints what an edit's parent shows at its place, for an edit in transparent mode.
+void PaintEditOverParent(TCustomEdit* Edit);
+
+// A masked edit whose text can stand on its parent's background.
+class TvxTransparentMaskEdit : public TMaskEdit {
+    VX_CLASS(TvxTransparentMaskEdit, TMaskEdit)
+
+    using TMaskEdit::TMaskEdit;
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+
+protected:
+    void PaintBackground(const TRect& Rect) override;
+    void Change() override;
+
+private:
+    bool FTransparent = false;
 };
 
 // The cell editor: without border and tab stop; in transparent mode it paints the grid's
@@ -89,7 +111,6 @@ public:
 protected:
     void Paint() override;
     TInplaceEdit* CreateEditor() override;
-    void TopLeftMoved(const TGridCoord& OldTopLeft) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // The wallpaper's picture when it holds one of some size.
     TGraphic* WallGraphic() const;

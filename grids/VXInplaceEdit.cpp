@@ -1,4 +1,4 @@
-// The transparent grids' cell editor.
+// The transparent masked edit and the transparent grids' cell editor.
 #include "grids/VXGrids.h"
 
 #include "graphics/vxutils.h"
@@ -6,6 +6,39 @@
 #include "host/graphics/Canvas.h"
 #include "platform/Gdi.h"
 #include "platform/GdiGuards.h"
+
+void PaintEditOverParent(TCustomEdit* Edit) {
+    {
+        const SavedDC saved(Edit->Canvas()->Handle());
+        PaintParentBackground(Edit, Edit->Canvas());
+    }
+    Edit->Canvas()->Refresh();
+}
+
+const TClassInfo& TvxTransparentMaskEdit::StaticClass() {
+    static const TClassInfo info = ClassOf<TvxTransparentMaskEdit>("TvxTransparentMaskEdit").Props({
+        Prop("Transparent", &TvxTransparentMaskEdit::Transparent, &TvxTransparentMaskEdit::SetTransparent)
+            .Default(false),
+    });
+    return info;
+}
+VX_REGISTER_CLASS(TvxTransparentMaskEdit);
+
+void TvxTransparentMaskEdit::SetTransparent(bool Value) {
+    if (FTransparent == Value) return;
+    FTransparent = Value;
+    Invalidate();
+}
+
+void TvxTransparentMaskEdit::PaintBackground(const TRect& Rect) {
+    if (FTransparent) PaintEditOverParent(this);
+    else TMaskEdit::PaintBackground(Rect);
+}
+
+void TvxTransparentMaskEdit::Change() {
+    TMaskEdit::Change();
+    if (FTransparent) Invalidate();
+}
 
 const TClassInfo& TvxInplaceEdit::StaticClass() {
     static const TClassInfo info = ClassOf<TvxInplaceEdit>("TvxInplaceEdit").Props({
@@ -37,13 +70,9 @@ void TvxInplaceEdit::Move(const TRect& Loc) {
 }
 
 void TvxInplaceEdit::PaintBackground(const TRect& Rect) {
-    if (!FTransparent || !Grid()) return TInplaceEdit::PaintBackground(Rect);
     // The grid paints no cell under its editor, so this is its background there.
-    {
-        const SavedDC saved(Canvas()->Handle());
-        PaintParentBackground(this, Canvas());
-    }
-    Canvas()->Refresh();
+    if (FTransparent && Grid()) PaintEditOverParent(this);
+    else TInplaceEdit::PaintBackground(Rect);
 }
 
 void TvxInplaceEdit::Change() {

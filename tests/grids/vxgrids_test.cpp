@@ -287,6 +287,30 @@ TEST_F(VxGrids, EditorIsTransparentOverATransparentGridAndTakesEditColor) {
     EXPECT_EQ(At(g, r.left + 30, r.top + 12), kNavy);
 }
 
+TEST_F(VxGrids, TransparentMaskEditShowsItsParentBehindTheText) {
+    auto* edit = new TvxTransparentMaskEdit(form);
+    edit->SetBorderStyle(bsNone);
+    edit->SetColor(clYellow);
+    edit->SetBounds(8, 200, 120, 24);
+    edit->SetParent(stripes);
+    edit->SetText("ab");
+    Settle();
+    EXPECT_EQ(At(edit, 100, 12), kYellow);
+    edit->SetTransparent(true);
+    Settle();
+    EXPECT_EQ(At(edit, 100, 12), Beneath(edit, 100));
+    EXPECT_EQ(At(edit, 104, 12), Beneath(edit, 104));
+    edit->SetText("abc");  // typing repaints over the background, not over the old text
+    Settle();
+    EXPECT_EQ(At(edit, 100, 12), Beneath(edit, 100));
+
+    std::unique_ptr<TComponent> copy(CreateFromDescription(WriteDescription(edit), "edit", nullptr));
+    EXPECT_TRUE(static_cast<TvxTransparentMaskEdit*>(copy.get())->Transparent());
+    const std::string text = WriteDescription(copy.get());
+    std::unique_ptr<TComponent> again(CreateFromDescription(text, "edit", nullptr));
+    EXPECT_EQ(WriteDescription(again.get()), text);
+}
+
 TEST_F(VxGrids, CreatingPaintingAndFreeingLeavesNoDrawingObjects) {
     const int before = LiveDrawingObjects();
     auto* g = Make<TvxStringGrid>();
