@@ -28,7 +28,10 @@ class TInplaceEdit : public TCustomMaskEdit {
 protected:
     void Change() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
+#pragma push_macro("KeyPress")  // Xlib's KeyPress macro, as in TWinControl
+#undef KeyPress
     void KeyPress(char& Key) override;
+#pragma pop_macro("KeyPress")
     void DblClick() override;
     void DoExit() override;
     // Ends editing: the grid hides the editor (or, when it always shows one, selects the text).

@@ -86,7 +86,7 @@ bool TControlScrollBar::MouseDown(TPoint P) {
     if (!FEnabled) return false;
     const TScrollGeometry g = Geometry();
     const TScrollPart part = g.HitTest(P);
-    if (part == TScrollPart::None || !g.HasThumb()) return part != TScrollPart::None;
+    if (part == TScrollPart::Nowhere || !g.HasThumb()) return part != TScrollPart::Nowhere;
     FPressed = part;
     FPointer = P;
     FPointerOnPart = true;
@@ -95,14 +95,14 @@ bool TControlScrollBar::MouseDown(TPoint P) {
         FTrackPos = FRange.Position;
     } else {
         Act();
-        if (FPressed != TScrollPart::None) StartRepeat(RepeatDelay);
+        if (FPressed != TScrollPart::Nowhere) StartRepeat(RepeatDelay);
     }
     Changed();
     return true;
 }
 
 void TControlScrollBar::MouseMove(TPoint P) {
-    if (FPressed == TScrollPart::None) return;
+    if (FPressed == TScrollPart::Nowhere) return;
     FPointer = P;
     const TScrollGeometry g = Geometry();
     if (FPressed == TScrollPart::Thumb) {
@@ -122,10 +122,10 @@ void TControlScrollBar::MouseMove(TPoint P) {
 }
 
 void TControlScrollBar::MouseUp(TPoint P) {
-    if (FPressed == TScrollPart::None) return;
+    if (FPressed == TScrollPart::Nowhere) return;
     MouseMove(P);
     const TScrollPart was = FPressed;
-    FPressed = TScrollPart::None;
+    FPressed = TScrollPart::Nowhere;
     StopRepeat();
     if (was == TScrollPart::Thumb) Fire(scPosition, FTrackPos);
     Fire(scEndScroll, FRange.Position);
@@ -133,8 +133,8 @@ void TControlScrollBar::MouseUp(TPoint P) {
 }
 
 void TControlScrollBar::Cancel() {
-    if (FPressed == TScrollPart::None) return;
-    FPressed = TScrollPart::None;
+    if (FPressed == TScrollPart::Nowhere) return;
+    FPressed = TScrollPart::Nowhere;
     StopRepeat();
     Changed();
 }
@@ -156,11 +156,11 @@ void TControlScrollBar::Act() {
 void TControlScrollBar::StartRepeat(unsigned Ms) {
     StopRepeat();
     FTimer = StartWindowTimer(Ms, [this, Ms] {
-        if (FPressed == TScrollPart::None || FPressed == TScrollPart::Thumb) return StopRepeat();
+        if (FPressed == TScrollPart::Nowhere || FPressed == TScrollPart::Thumb) return StopRepeat();
         // A page press stops when the thumb reaches the pointer.
         FPointerOnPart = Geometry().HitTest(FPointer) == FPressed;
         if (FPointerOnPart) Act();
-        if (Ms != RepeatInterval && FPressed != TScrollPart::None) StartRepeat(RepeatInterval);
+        if (Ms != RepeatInterval && FPressed != TScrollPart::Nowhere) StartRepeat(RepeatInterval);
         Changed();
     });
 }

@@ -43,7 +43,7 @@ public:
     bool MouseDown(TPoint P);
     void MouseMove(TPoint P);
     void MouseUp(TPoint P);
-    bool Pressed() const { return FPressed != TScrollPart::None; }
+    bool Pressed() const { return FPressed != TScrollPart::Nowhere; }
     // Stops a press without a release (the owner lost the mouse).
     void Cancel();
 
@@ -63,7 +63,7 @@ private:
     TRect FBounds{};
     TScrollRange FRange;
     bool FEnabled = true;
-    TScrollPart FPressed = TScrollPart::None;
+    TScrollPart FPressed = TScrollPart::Nowhere;
     TPoint FPointer{};
     bool FPointerOnPart = false;
     int FGrab = 0;       // where along the thumb it was taken

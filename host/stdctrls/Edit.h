@@ -85,7 +85,10 @@ protected:
     virtual void Change();
     void Paint() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
+#pragma push_macro("KeyPress")  // Xlib's KeyPress macro, as in TWinControl
+#undef KeyPress
     void KeyPress(char& Key) override;
+#pragma pop_macro("KeyPress")
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

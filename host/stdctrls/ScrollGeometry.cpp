@@ -37,11 +37,11 @@ TRect TScrollGeometry::Part(int From, int To) const {
 
 TScrollPart TScrollGeometry::HitTest(TPoint P) const {
     if (P.x < FBounds.left || P.x >= FBounds.right || P.y < FBounds.top || P.y >= FBounds.bottom)
-        return TScrollPart::None;
+        return TScrollPart::Nowhere;
     const int a = Along(P);
     if (a < FArrow) return TScrollPart::LineUp;
     if (a >= FLength - FArrow) return TScrollPart::LineDown;
-    if (!HasThumb()) return TScrollPart::None;
+    if (!HasThumb()) return TScrollPart::Nowhere;
     if (a < FThumbStart) return TScrollPart::PageUp;
     if (a >= FThumbStart + FThumbLength) return TScrollPart::PageDown;
     return TScrollPart::Thumb;

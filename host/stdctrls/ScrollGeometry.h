@@ -8,7 +8,7 @@
 
 VX_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
 
-enum class TScrollPart { None, LineUp, LineDown, PageUp, PageDown, Thumb };
+enum class TScrollPart { Nowhere, LineUp, LineDown, PageUp, PageDown, Thumb };
 
 struct TScrollRange {
     int Min = 0, Max = 100, PageSize = 0, Position = 0;

@@ -3,31 +3,9 @@
 // and the live drawing-object count.
 #pragma once
 #include "host/controls/Panel.h"
-#include "platform/gdi/GdiObject.h"
 #include "support/forms_testing.h"
+#include "support/stripes.h"
 #include "support/test_windows.h"
-
-// A windowed parent painted in vertical stripes four pixels wide, red and blue.
-class TStripes : public TCustomControl {
-public:
-    using TCustomControl::TCustomControl;
-    static constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
-    static COLORREF StripeAt(int x) { return x / 4 % 2 ? kBlue : kRed; }
-
-protected:
-    void Paint() override {
-        for (int x = 0; x < Width(); x += 4) {
-            Canvas()->Brush()->SetColor(x / 4 % 2 ? clBlue : clRed);
-            Canvas()->FillRect({x, 0, x + 4, Height()});
-        }
-    }
-};
-
-inline int LiveDrawingObjects() {
-    int n = 0;
-    for (int k = 0; k < int(GdiKind::Count); ++k) n += GdiLiveObjects(GdiKind(k));
-    return n;
-}
 
 class IndicatorTest : public FormsTest {
 protected:

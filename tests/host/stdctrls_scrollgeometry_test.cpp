@@ -51,9 +51,9 @@ TEST(ScrollGeometry, HitTestingAndDraggingTheThumb) {
     } hits[] = {{0, TScrollPart::LineUp},     {15, TScrollPart::LineUp},  {16, TScrollPart::PageUp},
                 {49, TScrollPart::PageUp},    {50, TScrollPart::Thumb},   {65, TScrollPart::Thumb},
                 {66, TScrollPart::PageDown},  {99, TScrollPart::PageDown}, {100, TScrollPart::LineDown},
-                {115, TScrollPart::LineDown}, {116, TScrollPart::None}};
+                {115, TScrollPart::LineDown}, {116, TScrollPart::Nowhere}};
     for (const Hit& h : hits) EXPECT_EQ(g.HitTest({h.x, 8}), h.part) << "x " << h.x;
-    EXPECT_EQ(g.HitTest({50, 16}), TScrollPart::None);
+    EXPECT_EQ(g.HitTest({50, 16}), TScrollPart::Nowhere);
     EXPECT_EQ(g.PositionAt(16), 0);
     EXPECT_EQ(g.PositionAt(50), 50);
     EXPECT_EQ(g.PositionAt(84), 100);
