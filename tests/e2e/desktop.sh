@@ -8,23 +8,13 @@ set -uo pipefail
 demo=${1:?usage: desktop.sh path/to/vxdemo [path/to/shape-check [path/to/clipboard-check]]}
 shape_check=${2:-}
 clipboard_check=${3:-}
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb openbox xdotool
 fail() { echo "FAIL: $*"; exit 1; }
 # Polls (every 0.1 s, at most $2 s) until process $1 has ended.
 ends_within() {
   for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   ! kill -0 "$1" 2>/dev/null
-}
-free_display() {
-  local n=$1
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  echo "$n"
 }
 
 # No server behind DISPLAY, or DISPLAY empty: one line and code 2 within 2 s, never a hidden run.
@@ -38,13 +28,7 @@ for display in ":$(free_display 190)" ""; do
   echo "DISPLAY='$display': $message ($ms ms)"
 done
 
-export DISPLAY=":$(free_display 90)"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_x_session 90
 
 # Starts vxdemo and waits for its window: sets demo_pid and win.
 start_demo() {

@@ -4,24 +4,11 @@
 # it in place. Everything started here is stopped on the way out; every wait is bounded.
 set -uo pipefail
 window=${1:?usage: moveform.sh path/to/vx_e2e_moveform}
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb openbox xdotool
 fail() { echo "FAIL: $*"; exit 1; }
 
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_x_session 90
 
 SDL_AUDIODRIVER=dummy "$window" &
 win_pid=$!

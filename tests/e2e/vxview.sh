@@ -6,24 +6,15 @@
 set -uo pipefail
 vxview=${1:?usage: vxview.sh path/to/vxview path/to/demo/forms}
 forms=${2:?usage: vxview.sh path/to/vxview path/to/demo/forms}
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
+source "$(dirname "$0")/xsession.sh"
+require_tools Xvfb openbox xdotool
 work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+on_exit() { rm -rf "$work"; }
 fail() { echo "FAIL: $*"; [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
 # Polls (every 0.1 s, at most $2 s) until the command $1 succeeds.
 within() {
   for _ in $(seq $(($2 * 10))); do eval "$1" && return 0; sleep 0.1; done
   eval "$1"
-}
-free_display() {
-  local n=$1
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  echo "$n"
 }
 
 # A missing file: code 2 at once, with a line saying so.
@@ -31,13 +22,7 @@ free_display() {
 [ $? -eq 2 ] || fail "a missing file did not end with code 2"
 grep -q "none.vxform: no such file" "$work/err" || fail "no message for a missing file"
 
-export DISPLAY=":$(free_display 120)"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-within 'xdotool getmouselocation >/dev/null 2>&1' 5 || fail "Xvfb did not start"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+start_x_session 120
 
 file="$work/about.vxform"
 cp "$forms/TfrmAbout.vxform" "$file"
