@@ -155,8 +155,8 @@ void Sphere(Picture& picture, float cx, float cy, float radius, Rgb colour) {
         const float nz = std::sqrt(std::max(0.f, 1 - nx * nx - ny * ny));
         // Blinn's half vector between the light and the eye (0, 0, 1).
         const float hx = kLx, hy = kLy, hz = kLz + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-        const float spec = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 40.f);
-        return Mix(Scale(colour, Shade(nx, ny, nz) * (0.75f + 0.25f * nz)), Rgb{255, 255, 255}, spec * 0.8f);
+        const float glint = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 40.f);
+        return Mix(Scale(colour, Shade(nx, ny, nz) * (0.75f + 0.25f * nz)), Rgb{255, 255, 255}, glint * 0.8f);
     });
 }
 
