@@ -10,6 +10,7 @@
 //                      rounded frame cuts the window to its shape
 //   TvxFocusButton     a framed button with a gradient or half-transparent face
 #pragma once
+#include "framework/ButtonSounds.h"
 #include "framework/VCLBaseButtons.h"
 #include "graphics/EffBmp.h"
 
@@ -32,14 +33,14 @@ class TGlyphSoundParts {
     explicit TGlyphSoundParts(TComponent* Owner);
     ~TGlyphSoundParts();
     TBitmap* Glyph() const { return FGlyph.get(); }
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetClickSound(TvxWavePlayer* Value) { SetSound(FClickSound, FActiveSound, Value); }
-    void SetActiveSound(TvxWavePlayer* Value) { SetSound(FActiveSound, FClickSound, Value); }
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
     // Forgets a sound that is being removed.
-    void Forget(TComponent* AComponent);
-    void PlayClick() const;
-    void PlayActive() const;
+    void Forget(TComponent* AComponent) { FSounds.Forget(AComponent); }
+    void PlayClick() const { FSounds.PlayClick(); }
+    void PlayActive() const { FSounds.PlayActive(); }
     // The glyph frame's width and height (0 without a glyph).
     int FrameWidth(int NumGlyphs) const;
     int FrameHeight() const;
@@ -47,12 +48,8 @@ class TGlyphSoundParts {
     TGlyphCaptionPlace Place;
 
   private:
-    void SetSound(TvxWavePlayer*& Field, TvxWavePlayer* Other, TvxWavePlayer* Value);
-
-    TComponent* FOwner;
     std::unique_ptr<TBitmap> FGlyph;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds;
 };
 
 // ---- TvxSpeedButton ------------------------------------------------------------------------

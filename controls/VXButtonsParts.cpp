@@ -7,33 +7,8 @@
 
 // ---- glyph strip and sounds --------------------------------------------------------------
 
-TGlyphSoundParts::TGlyphSoundParts(TComponent* Owner) : FOwner(Owner), FGlyph(std::make_unique<TBitmap>()) {}
+TGlyphSoundParts::TGlyphSoundParts(TComponent* Owner) : FGlyph(std::make_unique<TBitmap>()), FSounds(Owner) {}
 TGlyphSoundParts::~TGlyphSoundParts() = default;
-
-void TGlyphSoundParts::SetSound(TvxWavePlayer*& Field, TvxWavePlayer* Other, TvxWavePlayer* Value) {
-    if (Field == Value) return;
-    if (Field && Field != Other) Field->RemoveFreeNotification(FOwner);
-    Field = Value;
-    if (Value) Value->FreeNotification(FOwner);
-}
-
-void TGlyphSoundParts::Forget(TComponent* AComponent) {
-    if (AComponent == FClickSound) FClickSound = nullptr;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
-}
-
-namespace {
-void PlayIfLoaded(TvxWavePlayer* Player) {
-    if (Player && !Player->Wave()->Empty()) Player->Play();
-}
-} // namespace
-
-void TGlyphSoundParts::PlayClick() const {
-    PlayIfLoaded(FClickSound);
-}
-void TGlyphSoundParts::PlayActive() const {
-    PlayIfLoaded(FActiveSound);
-}
 
 int TGlyphSoundParts::FrameWidth(int NumGlyphs) const {
     return GlyphFrameWidth(FGlyph.get(), NumGlyphs);
