@@ -243,28 +243,10 @@ void TvxIndiButton::SetUnActiveColor(TColor Value) {
     RepaintFlickerFree();
 }
 
-// Keeps the removal notice while the other sound still names the same player.
-void TvxIndiButton::SetSound(TvxWavePlayer*& Field, TvxWavePlayer* Other, TvxWavePlayer* Value) {
-    if (Field == Value) return;
-    if (Field && Field != Other) Field->RemoveFreeNotification(this);
-    Field = Value;
-    if (Value) Value->FreeNotification(this);
-}
-void TvxIndiButton::SetClickSound(TvxWavePlayer* Value) { SetSound(FClickSound, FActiveSound, Value); }
-void TvxIndiButton::SetActiveSound(TvxWavePlayer* Value) { SetSound(FActiveSound, FClickSound, Value); }
-
 void TvxIndiButton::Notification(TComponent* AComponent, TOperation Operation) {
     TEffectGControl::Notification(AComponent, Operation);
-    if (Operation != opRemove) return;
-    if (AComponent == FClickSound) FClickSound = nullptr;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
+    if (Operation == opRemove) FSounds.Forget(AComponent);
 }
-
-namespace {
-void Play(TvxWavePlayer* Player) {
-    if (Player && !Player->Wave()->Empty()) Player->Play();
-}
-} // namespace
 
 void TvxIndiButton::StartBlink(void (TvxIndiButton::*Tick)(TObject*)) {
     FCounter = 0;
@@ -302,7 +284,7 @@ void TvxIndiButton::HoverBlink(TObject*) {
 void TvxIndiButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button != mbLeft) return;
     StartBlink(&TvxIndiButton::ClickBlink);
-    Play(FClickSound);
+    FSounds.PlayClick();
     TEffectGControl::MouseDown(Button, Shift, X, Y);
 }
 
@@ -312,7 +294,7 @@ void TvxIndiButton::WndProc(TMessage& Message) {
     case CM_MOUSEENTER:
         FHot = true;
         StartBlink(&TvxIndiButton::HoverBlink);
-        Play(FActiveSound);
+        FSounds.PlayActive();
         break;
     case CM_MOUSELEAVE: FHot = false; break;
     case CM_TEXTCHANGED: RepaintFlickerFree(); break;

@@ -3,6 +3,7 @@
 // button whose text blinks when clicked and whose frame blinks when the pointer enters.
 #pragma once
 #include "controls/VXGauges.h"
+#include "framework/ButtonSounds.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,10 +105,10 @@ class TvxIndiButton : public TEffectGControl {
     void SetFrameColor(TColor Value);
     TColor UnActiveColor() const { return FUnActiveColor; }
     void SetUnActiveColor(TColor Value);
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
 
     bool Hot() const { return FHot; }
     bool TextLit() const { return FTextLit; }
@@ -127,11 +128,9 @@ private:
     void StopBlink();
     void ClickBlink(TObject* Sender);
     void HoverBlink(TObject* Sender);
-    void SetSound(TvxWavePlayer*& Field, TvxWavePlayer* Other, TvxWavePlayer* Value);
 
     TColor FFrameColor = 0xFF0000, FUnActiveColor = 0x808080;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
     std::unique_ptr<TTimer> FTimer;
     int FCounter = 0;
     bool FTextLit = true, FFrameLit = true, FHot = false;
