@@ -1,7 +1,7 @@
 // TvxBMPCheckBox and TvxBMPRadioButton: a two-frame check glyph beside a caption.
 #include "controls/BmpCtrls.h"
 
-#include "controls/BmpCtrlsSounds.h"
+#include "framework/wavctrl.h"
 #include "graphics/GrUtils.h"
 #include "host/ClassInfo.h"
 #include "host/controls/Messages.h"
@@ -34,14 +34,10 @@ TvxBMPCheckBox::~TvxBMPCheckBox() {
     SetActiveSound(nullptr);
 }
 
-void TvxBMPCheckBox::SetClickSound(TvxWavePlayer* Value) { SetSoundReference(this, FClickSound, Value); }
-void TvxBMPCheckBox::SetActiveSound(TvxWavePlayer* Value) { SetSoundReference(this, FActiveSound, Value); }
 
 void TvxBMPCheckBox::Notification(TComponent* AComponent, TOperation Operation) {
     TEffectGControl::Notification(AComponent, Operation);
-    if (Operation != opRemove) return;
-    if (AComponent == FClickSound) FClickSound = nullptr;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
+    if (Operation == opRemove) FSounds.Forget(AComponent);
 }
 
 void TvxBMPCheckBox::SetCheckGlyph(TBitmap* Value) {
@@ -69,7 +65,7 @@ void TvxBMPCheckBox::WndProc(TMessage& Message) {
         if (FHot || !Enabled()) return;
         FHot = true;
         RepaintFlickerFree();
-        PlayIfAny(FActiveSound);
+        FSounds.PlayActive();
         return;
     case CM_MOUSELEAVE:
         if (!FHot || !Enabled()) return;
@@ -86,7 +82,7 @@ void TvxBMPCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
         return;
     }
     RepaintFlickerFree();
-    PlayIfAny(FClickSound);
+    FSounds.PlayClick();
     TEffectGControl::MouseUp(Button, Shift, X, Y);
     Toggle();
 }

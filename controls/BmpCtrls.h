@@ -3,6 +3,7 @@
 // and a two-picture switch. Every picture leaves out the colour of its bottom-left pixel (for a
 // check glyph, the chosen frame's). None takes the keyboard focus.
 #pragma once
+#include "framework/ButtonSounds.h"
 #include "controls/VXCtrls.h"
 #include "framework/VCLBase.h"
 
@@ -19,10 +20,10 @@ class TvxBMPCheckBox : public TEffectGControl {
     explicit TvxBMPCheckBox(TComponent* AOwner);
     ~TvxBMPCheckBox() override;
 
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
     // A glow copy of the caption while hot; stored without repaint.
     bool EfCaption() const { return FEfCaption; }
     void SetEfCaption(bool Value) { FEfCaption = Value; }
@@ -54,8 +55,7 @@ private:
     TLeftRight FTextAlignment = taLeftJustify;
     TColor FActiveTextColor = clBlack;
     bool FEfCaption = false, FHot = false;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
 };
 
 // A check box that checks itself on a click and unchecks the others of its GroupIndex on the
@@ -83,10 +83,10 @@ class TvxBMPButton : public TEffectGControl {
     explicit TvxBMPButton(TComponent* AOwner);
     ~TvxBMPButton() override;
 
-    TvxWavePlayer* ClickSound() const { return FClickSound; }
-    void SetClickSound(TvxWavePlayer* Value);
-    TvxWavePlayer* ActiveSound() const { return FActiveSound; }
-    void SetActiveSound(TvxWavePlayer* Value);
+    TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
+    void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
+    TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
+    void SetActiveSound(TvxWavePlayer* Value) { FSounds.SetActive(Value); }
     // Each picture is copied.
     TBitmap* UpGlyph() const { return FUpGlyph.get(); }
     void SetUpGlyph(TBitmap* Value);
@@ -120,8 +120,7 @@ private:
     int FDrawnWidth = 0, FDrawnHeight = 0;
     TDrawn FDrawn = dnUp;
     TColor FKeyColor = clNone;
-    TvxWavePlayer* FClickSound = nullptr;
-    TvxWavePlayer* FActiveSound = nullptr;
+    TButtonSounds FSounds{this};
 };
 
 // A switch of two pictures: a click on the opaque pixels of the current state's picture flips it.

@@ -1,7 +1,7 @@
 // TvxBMPButton: a picture button clickable on its picture's opaque shape.
 #include "controls/BmpCtrls.h"
 
-#include "controls/BmpCtrlsSounds.h"
+#include "framework/wavctrl.h"
 #include "graphics/GrUtils.h"
 #include "host/ClassInfo.h"
 #include "host/controls/Messages.h"
@@ -36,14 +36,10 @@ TvxBMPButton::~TvxBMPButton() {
     SetActiveSound(nullptr);
 }
 
-void TvxBMPButton::SetClickSound(TvxWavePlayer* Value) { SetSoundReference(this, FClickSound, Value); }
-void TvxBMPButton::SetActiveSound(TvxWavePlayer* Value) { SetSoundReference(this, FActiveSound, Value); }
 
 void TvxBMPButton::Notification(TComponent* AComponent, TOperation Operation) {
     TEffectGControl::Notification(AComponent, Operation);
-    if (Operation != opRemove) return;
-    if (AComponent == FClickSound) FClickSound = nullptr;
-    if (AComponent == FActiveSound) FActiveSound = nullptr;
+    if (Operation == opRemove) FSounds.Forget(AComponent);
 }
 
 void TvxBMPButton::SetUpGlyph(TBitmap* Value) {
@@ -114,7 +110,7 @@ void TvxBMPButton::MouseMove(TShiftState Shift, int X, int Y) {
                 FTimer->SetOnTimer([this](TObject*) { LeaveCheck(); });
             }
             FTimer->SetEnabled(true);
-            PlayIfAny(FActiveSound);
+            FSounds.PlayActive();
         }
     }
     if (FHot) TEffectGControl::MouseMove(Shift, X, Y);
@@ -144,7 +140,7 @@ void TvxBMPButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     FPressed = false;
     if (!FHot) return;
     if (!FUpGlyph->Empty()) RepaintFlickerFree();
-    PlayIfAny(FClickSound);
+    FSounds.PlayClick();
     Click();
     TEffectGControl::MouseUp(Button, Shift, X, Y);
 }
