@@ -1,35 +1,24 @@
-// The demonstration windows that have no code of their own yet: each is a form class made from
-// its window description.
+// The demonstration windows, one header each.
 #pragma once
-#include "host/forms/Form.h"
-
-#define VX_DEMO_FORM(T)        \
-    class T : public TForm {   \
-        VX_CLASS(T, TForm)     \
-        using TForm::TForm;    \
-    };
-
-VX_DEMO_FORM(TfrmOldVersion)
-VX_DEMO_FORM(TfrmMorph)
-VX_DEMO_FORM(TfrmKinds)
-VX_DEMO_FORM(TfrmAbout)
-VX_DEMO_FORM(TfrmEffDemo)
-VX_DEMO_FORM(TfrmLLDemo)
-VX_DEMO_FORM(TfexRegion)
-VX_DEMO_FORM(TfrmCGDemo)
-VX_DEMO_FORM(TFrmBtns)
-VX_DEMO_FORM(TFrmLbs)
-VX_DEMO_FORM(Tfmamain)
-VX_DEMO_FORM(Tfmboxs)
-VX_DEMO_FORM(Tafmbtns)
-VX_DEMO_FORM(TfmGrids)
-VX_DEMO_FORM(Tfmincts)
-VX_DEMO_FORM(Tfmanio)
-VX_DEMO_FORM(Tfmpnls)
-VX_DEMO_FORM(Tfmsts)
-VX_DEMO_FORM(Tfmbmpctrls)
-VX_DEMO_FORM(TOFForm)
-VX_DEMO_FORM(TSCForm)
-VX_DEMO_FORM(TOFPForm)
-
-#undef VX_DEMO_FORM
+#include "demo/forms/TfrmOldVersion.h"
+#include "demo/forms/TfrmMorph.h"
+#include "demo/forms/TfrmKinds.h"
+#include "demo/forms/TfrmAbout.h"
+#include "demo/forms/TfrmEffDemo.h"
+#include "demo/forms/TfrmLLDemo.h"
+#include "demo/forms/TfexRegion.h"
+#include "demo/forms/TfrmCGDemo.h"
+#include "demo/forms/TFrmBtns.h"
+#include "demo/forms/TFrmLbs.h"
+#include "demo/forms/Tfmamain.h"
+#include "demo/forms/Tfmboxs.h"
+#include "demo/forms/Tafmbtns.h"
+#include "demo/forms/TfmGrids.h"
+#include "demo/forms/Tfmincts.h"
+#include "demo/forms/Tfmanio.h"
+#include "demo/forms/Tfmpnls.h"
+#include "demo/forms/Tfmsts.h"
+#include "demo/forms/Tfmbmpctrls.h"
+#include "demo/forms/TOFForm.h"
+#include "demo/forms/TSCForm.h"
+#include "demo/forms/TOFPForm.h"

@@ -1,0 +1,4 @@
+#include "demo/forms/TfrmEffDemo.h"
+#include "host/ClassInfo.h"
+
+VX_REGISTER_PLAIN_CLASS(TfrmEffDemo);
