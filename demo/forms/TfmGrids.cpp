@@ -3,7 +3,10 @@
 #include "controls/VXLabels.h"
 #include "grids/VXGrids.h"
 #include "host/ClassInfo.h"
+#include "framework/Quillon.h"
 #include "host/controls/Timer.h"
+#include "host/graphics/Bitmap.h"
+#include "host/graphics/Picture.h"
 #include "host/graphics/Canvas.h"
 #include "host/stdctrls2/Buttons.h"
 
@@ -11,7 +14,7 @@ const TClassInfo& TfmGrids::StaticClass() {
     using T = TfmGrids;
     static const TClassInfo info =
         ClassOf<T>("TfmGrids")
-            .Fields({Field("vxDrawGrid1", &T::vxDrawGrid1), Field("vxStringGrid1", &T::vxStringGrid1),
+            .Fields({Field("vxBitmap1", &T::vxBitmap1), Field("vxDrawGrid1", &T::vxDrawGrid1), Field("vxStringGrid1", &T::vxStringGrid1),
                      Field("cbFixedTransparent", &T::cbFixedTransparent),
                      Field("cbTransparentSelect", &T::cbTransparentSelect), Field("cbTransparent", &T::cbTransparent),
                      Field("cbRowSelect", &T::cbRowSelect), Field("btnShowPanel", &T::btnShowPanel),
@@ -29,6 +32,9 @@ const TClassInfo& TfmGrids::StaticClass() {
 VX_REGISTER_CLASS(TfmGrids);
 
 void TfmGrids::FormCreate(TObject*) {
+    // The paper is stored with a palette: the grids, which tile it at every paint, copy 24-bit
+    // pixels straight instead of looking each one up.
+    vxBitmap1->Bitmap()->Bitmap()->SetPixelFormat(pf24bit);
     WL->SetXDiv(22);
     FStep = -2;
     // Something to read in the string grid.

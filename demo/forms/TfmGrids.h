@@ -9,6 +9,7 @@
 class TButton;
 class TCheckBox;
 class TTimer;
+class TvxBitmap;
 class TvxDrawGrid;
 class TvxEffectRndPanel;
 class TvxStringGrid;
@@ -18,6 +19,7 @@ class TfmGrids : public TForm {
     VX_CLASS(TfmGrids, TForm)
     using TForm::TForm;
 
+    TvxBitmap* vxBitmap1 = nullptr;
     TvxDrawGrid* vxDrawGrid1 = nullptr;
     TvxStringGrid* vxStringGrid1 = nullptr;
     TCheckBox* cbFixedTransparent = nullptr;
