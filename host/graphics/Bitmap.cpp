@@ -92,8 +92,9 @@ UniqueGdi<HBITMAP> FromSurface(const Surface& s) {
 UniqueGdi<HBITMAP> Blank(TPixelFormat format, int w, int h) {
     UniqueGdi<HBITMAP> bmp;
     if (format == pfDevice) {
-        const UniqueDC screen(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
-        bmp.reset(CreateCompatibleBitmap(screen.get(), w, h));
+        // The display's format, 32 bits a pixel. Made without a display DC, whose creation
+        // composes the whole screen: that would cost more than the bitmap.
+        bmp.reset(CreateBitmap(w, h, 1, 32, nullptr));
     } else {
         Surface layout;  // the depth's default colour table and masks
         if (!layout.Allocate(1, 1, DepthOf(format), false)) return nullptr;
