@@ -92,7 +92,13 @@ bool TvxCustomDecoPanel::TileWallpaper(TCanvas* Canvas, int Width, int Height) c
     if (!HasWallpaperGraphic()) return false;
     TGraphic* g = FWallpaper->Bitmap()->Graphic();
     const int w = g->Width(), h = g->Height();
-    for (int row = 0; row <= Height / h; ++row)
-        for (int col = 0; col <= Width / w; ++col) Canvas->Draw(col * w, row * h, g);
+    // Only the tiles that meet the clip: a transparent child has the whole panel painted
+    // under its own small rectangle.
+    const TRect clip = Canvas->ClipRect();
+    for (int row = 0; row <= Height / h; ++row) {
+        if (row * h >= clip.bottom || (row + 1) * h <= clip.top) continue;
+        for (int col = 0; col <= Width / w; ++col)
+            if (col * w < clip.right && (col + 1) * w > clip.left) Canvas->Draw(col * w, row * h, g);
+    }
     return true;
 }
