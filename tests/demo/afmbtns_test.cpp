@@ -101,13 +101,28 @@ TEST_F(ButtonsWindow, MiddleTransparentTintsThreeButtons) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(PixelOf(tinted[i], 6, 6), before[i]) << i;
 }
 
-TEST_F(ButtonsWindow, ShowFocusIsStoredInFiveButtons) {
+TEST_F(ButtonsWindow, ShowFocusIsStoredInFiveButtonsForTheirNextPaint) {
+    TvxFocusButton* focused = afmbtns->vxFocusButton2;
+    const std::vector<COLORREF> unfocused = PixelsOf(focused);
+    Click(focused);
+    ASSERT_TRUE(focused->Focused());
+    InjectMouseMove(At(afmbtns->cbShowFocus));  // off the button, which is no longer hot
+    Settle();
+    const std::vector<COLORREF> marked = PixelsOf(focused);
+    EXPECT_NE(marked, unfocused) << "the focus mark shows";
+
     Click(afmbtns->cbShowFocus);
     for (TvxKeyButton* b : std::initializer_list<TvxKeyButton*>{afmbtns->ATrBtn1, afmbtns->ATrBtn2, afmbtns->vxFocusButton1,
-                                                                afmbtns->ATrBtn3, afmbtns->vxFocusButton2})
+                                                                afmbtns->ATrBtn3, focused})
         EXPECT_FALSE(b->ShowFocus()) << b->Name();
+    EXPECT_TRUE(focused->Focused());
+    EXPECT_EQ(PixelsOf(focused), marked) << "not repainted";
+    focused->Repaint();
+    Settle();
+    EXPECT_EQ(PixelsOf(focused), unfocused) << "the next paint leaves the mark out";
+
     Click(afmbtns->cbShowFocus);
-    EXPECT_TRUE(afmbtns->vxFocusButton2->ShowFocus());
+    EXPECT_TRUE(focused->ShowFocus());
 }
 
 TEST_F(ButtonsWindow, MorphButtonsCloseOrMinimise) {
