@@ -112,6 +112,8 @@ class TvxComboBox : public TvxCustomComboBox {
 class TvxListBox : public TvxItemBox<TCustomListBox> {
     VX_CLASS(TvxListBox, TCustomListBox)
     explicit TvxListBox(TComponent* AOwner);
+    // A single-selection box keeps its chosen item in its description.
+    bool StoresItemIndex() const { return !MultiSelect(); }
 };
 
 class TvxCustomGroupBox : public TCustomGroupBox {

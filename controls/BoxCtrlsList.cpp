@@ -25,6 +25,7 @@ const TClassInfo& TvxListBox::StaticClass() {
             Prop("IntegralHeight", &T::IntegralHeight, &T::SetIntegralHeight).Default(false),
             Prop("ItemHeight", &T::StoredItemHeight, &T::SetItemHeight).Default(16),
             Prop("Items", &T::Items, &T::SetItems),
+            Prop("ItemIndex", &T::ItemIndex, &T::SetItemIndex).Default(-1).Stored(&T::StoresItemIndex),
             Prop("MultiSelect", &T::MultiSelect, &T::SetMultiSelect).Default(false),
             Prop("Sorted", &T::Sorted, &T::SetSorted).Default(false),
             Prop("TabStop", &T::TabStop, &T::SetTabStop).Default(true),

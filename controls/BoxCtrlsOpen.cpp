@@ -28,7 +28,6 @@ const TClassInfo& TvxOpenBox::StaticClass() {
         Prop("Layout", &T::Layout, &T::SetLayout).Default(blGlyphLeft),
         Prop("Margin", &T::Margin, &T::SetMargin).Default(-1),
         Prop("Spacing", &T::Spacing, &T::SetSpacing).Default(0),
-        Prop("Transparent", &T::Transparent, &T::SetTransparent).Default(false),
         Prop("OnOpenBox", &T::OnOpenBox, &T::SetOnOpenBox),
         Prop("OnCloseBox", &T::OnCloseBox, &T::SetOnCloseBox),
     });
