@@ -179,7 +179,7 @@ TEST_F(ItemBoxes, OnDrawItemReplacesPictureAndTextButNotTheBackground) {
         drawn.push_back(i);
     });
     ClickItem(l, 0);
-    EXPECT_EQ(drawn.size() >= 3, true);
+    EXPECT_GE(drawn.size(), 3u);
     const TRect r = l->ItemRect(0);
     EXPECT_EQ(Count(l, r, kBlue) + Count(l, r, RGB(0, 0, 0), 60), 0);
     EXPECT_EQ(At(l, r.left + 50, r.top + 5), kYellow);
