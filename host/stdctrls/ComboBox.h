@@ -95,7 +95,11 @@ protected:
     virtual void MeasureItem(int Index, int& Height);
     void Paint() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
+// Xlib's KeyPress event macro must not rename this method in a program that includes it first.
+#pragma push_macro("KeyPress")
+#undef KeyPress
     void KeyPress(char& Key) override;
+#pragma pop_macro("KeyPress")
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
