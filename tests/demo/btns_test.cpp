@@ -7,16 +7,16 @@
 #include "host/stdctrls2/Buttons.h"
 #include "platform/GdiRegions.h"
 #include "regions/regions.h"
-#include "support/demo_testing.h"
+#include "support/demo_window_testing.h"
 
 #include <vector>
 
 namespace {
 
-class Btns : public DemoTest {
+class Btns : public DemoWindowTest {
 protected:
     void SetUp() override {
-        DemoTest::SetUp();
+        DemoWindowTest::SetUp();
         f = FrmBtns;
         Open(f);
     }
@@ -83,13 +83,6 @@ TEST_F(Btns, BlurShadowSoftensTheThreeShadowButtons) {
     for (TvxShadowBtn* b : buttons) EXPECT_FALSE(b->BlurShadow());
 }
 
-TEST_F(Btns, CloseEndsTheModalWindow) {
-    f->Hide();
-    Settle();
-    After(50, [&] { Click(f->btnClose); });
-    f->ShowModal();
-    EXPECT_FALSE(f->Visible());
-    EXPECT_TRUE(frmMain->Enabled());
-}
+TEST_F(Btns, CloseEndsTheModalWindow) { ExpectClickCloses(f, f->btnClose); }
 
 } // namespace

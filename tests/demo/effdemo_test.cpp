@@ -6,14 +6,14 @@
 #include "host/graphics/Canvas.h"
 #include "host/stdctrls2/Buttons.h"
 #include "host/stdctrls2/GroupBox.h"
-#include "support/demo_testing.h"
+#include "support/demo_window_testing.h"
 
 namespace {
 
-class EffDemo : public DemoTest {
+class EffDemo : public DemoWindowTest {
 protected:
     void SetUp() override {
-        DemoTest::SetUp();
+        DemoWindowTest::SetUp();
         f = frmEffDemo;
         Open(f);
     }
@@ -51,13 +51,6 @@ TEST_F(EffDemo, TheDirectionItemsSetTheDirection) {
     EXPECT_EQ(f->Image->Direct(), idForw);
 }
 
-TEST_F(EffDemo, OkEndsTheModalWindow) {
-    f->Hide();
-    Settle();
-    After(50, [&] { Click(f->btnOk); });
-    f->ShowModal();
-    EXPECT_FALSE(f->Visible());
-    EXPECT_TRUE(frmMain->Enabled());
-}
+TEST_F(EffDemo, OkEndsTheModalWindow) { ExpectClickCloses(f, f->btnOk); }
 
 } // namespace

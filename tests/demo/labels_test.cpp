@@ -6,17 +6,17 @@
 #include "host/stdctrls/ComboBox.h"
 #include "host/stdctrls/Edit.h"
 #include "host/stdctrls2/Buttons.h"
-#include "support/demo_testing.h"
+#include "support/demo_window_testing.h"
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-class Labels : public DemoTest {
+class Labels : public DemoWindowTest {
 protected:
     void SetUp() override {
-        DemoTest::SetUp();
+        DemoWindowTest::SetUp();
         f = FrmLbs;
         Open(f);
     }
@@ -117,14 +117,8 @@ TEST_F(Labels, TheComboItemsChooseTheGradientByNameAndOtherTextChangesNothing) {
 }
 
 TEST_F(Labels, CloseAndEscapeEndTheModalWindow) {
-    f->Hide();
-    Settle();
-    After(50, [&] { Click(f->btnClose); });
-    f->ShowModal();
-    EXPECT_FALSE(f->Visible());
-    After(50, [&] { Press(VK_ESCAPE); });
-    f->ShowModal();
-    EXPECT_FALSE(f->Visible());
+    ExpectClickCloses(f, f->btnClose);
+    ExpectInputCloses(f, [] { Press(VK_ESCAPE); });
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 // Demo: the rings glow under the pointer and turn when pressed; the sphere and the "Crash Guard"
 // button end the window.
 #include "controls/mediabtn.h"
-#include "support/demo_testing.h"
+#include "support/demo_window_testing.h"
 
 #include <vector>
 
 namespace {
 
-class Rendering : public DemoTest {
+class Rendering : public DemoWindowTest {
 protected:
     // The control's pixels on the screen, row by row.
     static std::vector<COLORREF> Face(TControl* c) {
@@ -28,13 +28,6 @@ protected:
     static void PointAway(TCustomForm* f) {
         InjectMouseMove(f->ClientToScreen({f->ClientWidth() / 2, 4}));
         Settle();
-    }
-    // Opens the window modally and clicks its control `closer` from inside the loop.
-    static void CloseModalBy(TCustomForm* f, TControl* closer) {
-        After(50, [closer] { Click(closer); });
-        f->ShowModal();
-        EXPECT_FALSE(f->Visible());
-        EXPECT_TRUE(frmMain->Enabled());
     }
 };
 
@@ -68,7 +61,7 @@ TEST_F(Rendering, FourSpheresCarryTheirHint) {
 }
 
 TEST_F(Rendering, OkEndsTheLightLabelDemo) {
-    CloseModalBy(frmLLDemo, frmLLDemo->btnOk);
+    ExpectClickCloses(frmLLDemo, frmLLDemo->btnOk);
 }
 
 TEST_F(Rendering, CrashGuardRingsGlowUnderThePointerAndTurnWhenPressed) {
@@ -97,8 +90,8 @@ TEST_F(Rendering, CrashGuardRingsGlowUnderThePointerAndTurnWhenPressed) {
 }
 
 TEST_F(Rendering, TheSphereAndCrashGuardEndTheCrashGuardDemo) {
-    CloseModalBy(frmCGDemo, frmCGDemo->sbClose);
-    CloseModalBy(frmCGDemo, frmCGDemo->cgCrashGuard);
+    ExpectClickCloses(frmCGDemo, frmCGDemo->sbClose);
+    ExpectClickCloses(frmCGDemo, frmCGDemo->cgCrashGuard);
 }
 
 } // namespace
