@@ -469,6 +469,16 @@ void TWinControl::MouseToChild(TMessage& Message) {
     if (gCaptureControl && gCaptureControl != this && !target) target = nullptr;
     TControl* receiver = target ? target : this;
     if (IsButtonDown(Message.Msg) && receiver->ControlStyle().Contains(csCaptureMouse)) SetCaptureControl(receiver);
+    // The last button up ends the capture even when a handler (a click's) raises an error, so
+    // that the next click goes where the pointer is.
+    struct ReleaseOnLastUp {
+        UINT msg;
+        ~ReleaseOnLastUp() {
+            if (IsButtonUp(msg) && GetKeyState(VK_LBUTTON) >= 0 && GetKeyState(VK_RBUTTON) >= 0 &&
+                GetKeyState(VK_MBUTTON) >= 0 && gCaptureControl)
+                SetCaptureControl(nullptr);
+        }
+    } release{Message.Msg};
     if (target) {
         TMessage m{Message.Msg, Message.WParam, Moved(Message.LParam, target->Left(), target->Top()), 0};
         target->WndProc(m);
@@ -476,9 +486,6 @@ void TWinControl::MouseToChild(TMessage& Message) {
     } else {
         TControl::WndProc(Message);
     }
-    if (IsButtonUp(Message.Msg) && GetKeyState(VK_LBUTTON) >= 0 && GetKeyState(VK_RBUTTON) >= 0 &&
-        GetKeyState(VK_MBUTTON) >= 0 && gCaptureControl)
-        SetCaptureControl(nullptr);
 }
 
 void TWinControl::WndProc(TMessage& Message) {

@@ -1,6 +1,7 @@
 #include "host/forms/Application.h"
 #include "host/ClassInfo.h"
 #include "host/controls/TimerWindow.h"
+#include "host/dialogs/MessageDialogs.h"
 #include "host/forms/Screen.h"
 #include "platform/GdiRect.h"
 
@@ -127,7 +128,20 @@ void TApplication::HandleMessage() {
         FExitCode = int(msg.wParam);
         return;
     }
-    Dispatch(msg);
+    try {
+        Dispatch(msg);
+    } catch (const Exception&) {
+        HandleException(this);
+    }
+}
+
+void TApplication::HandleException(TObject* Sender) {
+    try {
+        throw;
+    } catch (const Exception& e) {
+        if (FOnException) FOnException(Sender, e);
+        else MessageDlg(e.Message(), mtError, {mbOK});
+    }
 }
 
 void TApplication::Run() {

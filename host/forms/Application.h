@@ -2,6 +2,7 @@
 // hints that appear when the pointer rests on a control.
 #pragma once
 #include "host/forms/Form.h"
+#include "host/Exceptions.h"
 #include "host/forms/HintWindow.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ struct THintInfo {
 };
 
 using TShowHintEvent = TEvent<void(std::string& HintStr, bool& CanShow, THintInfo& HintInfo)>;
+using TExceptionEvent = TEvent<void(TObject* Sender, const Exception& E)>;
 
 class TApplication : public TComponent {
     VX_CLASS(TApplication, TComponent)
@@ -58,8 +60,12 @@ class TApplication : public TComponent {
     void Run();
     // Handles every message that is waiting, without waiting for more.
     void ProcessMessages();
-    // Waits for one message and handles it.
+    // Waits for one message and handles it. A framework error (Exception) raised while the
+    // message is handled goes to HandleException, so that the loop, and the program, go on.
     void HandleMessage();
+    // Reports the framework error being handled (call it inside a catch block): to OnException
+    // when one is set, else in an error message box. Errors of other kinds pass on.
+    void HandleException(TObject* Sender);
     void Terminate();
     bool Terminated() const { return FTerminated; }
     // What the program should return: the code of the WM_QUIT that ended the loop (128 + the
@@ -105,6 +111,8 @@ class TApplication : public TComponent {
     void SetOnMinimize(const TNotifyEvent& Value) { FOnMinimize = Value; }
     const TNotifyEvent& OnRestore() const { return FOnRestore; }
     void SetOnRestore(const TNotifyEvent& Value) { FOnRestore = Value; }
+    const TExceptionEvent& OnException() const { return FOnException; }
+    void SetOnException(const TExceptionEvent& Value) { FOnException = Value; }
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -142,6 +150,7 @@ private:
     DWORD FHintLeftAt = 0;
     TShowHintEvent FOnShowHint;
     TNotifyEvent FOnActivate, FOnDeactivate, FOnMinimize, FOnRestore;
+    TExceptionEvent FOnException;
     friend class TCustomForm;
 };
 
