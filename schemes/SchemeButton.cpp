@@ -7,27 +7,6 @@
 #include "host/stdctrls2/Accel.h"
 #include "platform/GdiShapes.h"
 
-namespace {
-// The chequer of latched plain buttons, shared by every scheme button alive.
-int gLiveButtons = 0;
-std::unique_ptr<TBitmap> gPattern;
-
-TBitmap* LatchedPattern() {
-    if (!gPattern) {
-        gPattern = std::make_unique<TBitmap>();
-        gPattern->SetPixelFormat(pf24bit);
-        gPattern->SetSize(8, 8);
-        TCanvas* c = gPattern->Canvas();
-        c->Brush()->SetColor(clBtnFace);
-        c->FillRect(TRect{0, 0, 8, 8});
-        const TColor light = ColorToRGB(clBtnHighlight);
-        for (int y = 0; y < 8; ++y)
-            for (int x = y % 2; x < 8; x += 2) c->SetPixels(x, y, light);
-    }
-    return gPattern.get();
-}
-} // namespace
-
 const TClassInfo& TvxSchemeButton::StaticClass() {
     using T = TvxSchemeButton;
     static const TClassInfo info = ClassOf<T>("TvxSchemeButton").Props({
@@ -51,7 +30,6 @@ TvxSchemeButton::TvxSchemeButton(TComponent* AOwner)
     SetBounds(0, 0, 25, 25);
     FControlStyle = TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks};
     FGlyph->OnChange = [this] { Invalidate(); };
-    ++gLiveButtons;
     if (dynamic_cast<TCustomForm*>(AOwner)) {
         FScheme = FindFormScheme(AOwner);
         if (FScheme) FScheme->FreeNotification(this);
@@ -61,7 +39,6 @@ TvxSchemeButton::TvxSchemeButton(TComponent* AOwner)
 
 TvxSchemeButton::~TvxSchemeButton() {
     if (FScheme) FScheme->RemoveFreeNotification(this);
-    if (--gLiveButtons == 0) gPattern.reset();
 }
 
 void TvxSchemeButton::Loaded() {
@@ -307,19 +284,6 @@ void TvxSchemeButton::Paint() {
 }
 
 void TvxSchemeButton::PaintPlainFace(TCanvas* Canvas, TRect& Content) {
-    const bool sunk = FState == gsPressed || FState == gsLatched;
-    if (FFlat) {
-        if (sunk || (FMouseInControl && FState != gsDisabled) || ComponentState().Contains(csDesigning)) {
-            DrawEdge(Canvas->Handle(), &Content, sunk ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-        }
-        InflateRect(&Content, -1, -1);
-    } else {
-        DrawFrameControl(Canvas->Handle(), &Content, DFC_BUTTON,
-                         DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunk ? DFCS_PUSHED : 0));
-    }
-    if (FState == gsLatched && (!FFlat || !FMouseInControl)) {
-        Canvas->Brush()->SetBitmap(LatchedPattern());
-        Canvas->FillRect(Content);
-        Canvas->Brush()->SetBitmap(nullptr);
-    }
+    PaintPlainButtonFace(Canvas, Content, {FState, FFlat, FMouseInControl, ComponentState().Contains(csDesigning)},
+                         FPattern);
 }

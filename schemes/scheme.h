@@ -279,4 +279,5 @@ private:
     bool FFlat = false, FMouseInControl = false;
     TvxScheme* FScheme = nullptr;
     TvxGlyphState FState = gsUp;
+    TDownPatternUse FPattern;
 };
