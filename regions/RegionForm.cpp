@@ -51,6 +51,8 @@ TvxRegionForm::TvxRegionForm(TComponent* AOwner)
       FRegion(std::make_unique<TvxRegionType>(this)) {
     SetAlign(alClient);
     SetColor(clBtnFace);
+    // A mask read from a description, or drawn on, shapes the form as one that is set.
+    FMask->SetOnChange(TNotifyEvent([this](TObject*) { MaskChanged(); }));
     if (!Designing(this)) FHook.Install(OwnerWindow()->Handle(), [this](TMessage& m) { return OwnerMessage(m); });
 }
 
@@ -103,8 +105,9 @@ void TvxRegionForm::SetShowBevel(bool Value) {
     InvalidateOwner();
 }
 
-void TvxRegionForm::SetMask(TBitmap* Value) {
-    FMask->Assign(Value);
+void TvxRegionForm::SetMask(TBitmap* Value) { FMask->Assign(Value); }
+
+void TvxRegionForm::MaskChanged() {
     const TRegionData data = MaskToRegionData(FMask.get());
     if (data.empty()) return;
     TWinControl* window = OwnerWindow();

@@ -59,6 +59,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
+    void MaskChanged();
     TWinControl* OwnerWindow() const;
     bool OwnerMessage(TMessage& Message);
     void InvalidateOwner();
@@ -93,6 +94,8 @@ protected:
     void Paint() override;
 
 private:
+    void MaskChanged();
+
     std::unique_ptr<TBitmap> FMask;
     std::unique_ptr<TvxRegionType> FRegion;
 };
