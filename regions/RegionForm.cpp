@@ -88,8 +88,8 @@ void TvxRegionForm::SetParent(TWinControl* AParent) {
 
 void TvxRegionForm::SetPicture(TPicture* Value) {
     FPicture->Assign(Value);
-    // A skin replaces the drawn body: no title band, no bevel.
-    FShowTitle = FShowBevel = false;
+    // A skin replaces the drawn body: no title band, no bevel. Taking the skin away keeps them.
+    if (Value) FShowTitle = FShowBevel = false;
     InvalidateOwner();
 }
 
