@@ -11,7 +11,7 @@
 #pragma once
 #include "framework/WindowHook.h"
 #include "graphics/RegionBuild.h"
-#include "schemes/ButtonGlyph.h"
+#include "schemes/SpeedButtonCore.h"
 #include "host/controls/GraphicControl.h"
 
 #include <memory>
@@ -100,77 +100,31 @@ private:
     std::unique_ptr<TvxRegionType> FRegion;
 };
 
-// The shared down pattern's users are counted by TDownPatternUse (schemes/ButtonGlyph.h).
-class TvxRegionSpeedButton : public TvxRegionGraphicControl {
+class TvxRegionSpeedButton : public TSpeedButtonCore<TvxRegionGraphicControl> {
     VX_CLASS(TvxRegionSpeedButton, TvxRegionGraphicControl)
 
     explicit TvxRegionSpeedButton(TComponent* AOwner);
     ~TvxRegionSpeedButton() override;
 
-    bool AllowAllUp() const { return FAllowAllUp; }
-    void SetAllowAllUp(bool Value);
-    int GroupIndex() const { return FGroupIndex; }
-    void SetGroupIndex(int Value);
-    // Only a grouped button goes down; a down button of a group without AllowAllUp stays down.
-    bool Down() const { return FDown; }
-    void SetDown(bool Value);
-    bool Flat() const { return FFlat; }
-    void SetFlat(bool Value);
-    TBitmap* Glyph() const { return FGlyph->Glyph(); }
-    void SetGlyph(TBitmap* Value) { FGlyph->SetGlyph(Value); }
     // The top-left corner of the room glyph and caption are laid out in, when a mask shapes the
     // button; the room reaches to the button's right and bottom edges.
     int GlyphPosX() const { return FGlyphPosX; }
     void SetGlyphPosX(int Value);
     int GlyphPosY() const { return FGlyphPosY; }
     void SetGlyphPosY(int Value);
-    TLayout Layout() const { return FLayout; }
-    void SetLayout(TLayout Value);
-    // Pixels from the edge to the glyph; -1 centres; below -1 is ignored.
-    int Margin() const { return FMargin; }
-    void SetMargin(int Value);
-    int NumGlyphs() const { return FGlyph->NumGlyphs(); }
-    // Above 4 is 4.
-    void SetNumGlyphs(int Value);
-    // Pixels between glyph and caption; -1 computed.
-    int Spacing() const { return FSpacing; }
-    void SetSpacing(int Value);
 
-    // The drawing state: up, disabled, down (pressed) or exclusive (latched).
-    TvxGlyphState State() const { return FState; }
-    bool MouseInControl() const { return FMouseInControl; }
     void SetRegionData(const TRegionData& Data) override;
-    void WndProc(TMessage& Message) override;
 
 protected:
     void Paint() override;
-    void Loaded() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void DblClick() override;
+    // On the shape; on the whole button while it has no mask.
+    bool Inside(int X, int Y) const override;
 
 private:
-    // The point lies on the button's face: its region, or its rectangle while it has no mask.
-    bool Inside(int X, int Y) const;
-    bool Pressed() const { return FState == gsPressed || FState == gsLatched; }
-    bool Designing() const { return ComponentState().Contains(csDesigning); }
-    void Announce();
-    void GroupPressed(TvxRegionSpeedButton* Sender);
-    void UpdateTracking();
-    void SetState(TvxGlyphState Value);
     void PaintShaped();
     void PaintFlatBevel(HDC DC, bool Down);
     void PaintRaisedBevel(HDC DC, bool Down);
 
-    int FGroupIndex = 0;
-    std::unique_ptr<TButtonGlyph> FGlyph;
-    bool FDown = false, FDragging = false, FAllowAllUp = false;
-    TLayout FLayout = blGlyphLeft;
-    int FSpacing = 4, FMargin = -1;
-    bool FFlat = false, FMouseInControl = false;
     UniqueGdi<HRGN> FCopyA, FCopyB;  // the region again, moved about to frame the bevel
     int FGlyphPosX = 0, FGlyphPosY = 0;
-    TvxGlyphState FState = gsUp;
-    TDownPatternUse FPattern;
 };
