@@ -205,6 +205,16 @@ TEST_F(RegionSpeedButton, GlyphIsLaidOutFromItsPositionAndBadValuesAreRefused) {
     EXPECT_EQ(button->Width(), 20);
 }
 
+TEST_F(RegionSpeedButton, TheCaptionsAcceleratorClicksAnEnabledButton) {
+    button->SetCaption("&Go");
+    EXPECT_EQ(button->Perform(CM_DIALOGCHAR, 'x', 0), 0);
+    EXPECT_EQ(button->Perform(CM_DIALOGCHAR, 'g', 0), 1);
+    EXPECT_EQ(clicks.size(), 1u);
+    button->SetEnabled(false);
+    EXPECT_EQ(button->Perform(CM_DIALOGCHAR, 'g', 0), 0);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
 TEST_F(FormsTest, RegionSpeedButtonWithoutMaskIsAPlainButtonThatClicks) {
     TForm* form = MakeForm({0, 0, 100, 60}, clBlue);
     auto* b = new TvxRegionSpeedButton(form);
@@ -269,6 +279,13 @@ TEST_F(FormsTest, RegionSpeedButtonKeepsItsRegionThroughADescriptionAndFreesWhat
         Settle();
         EXPECT_TRUE(EqualRgn(back->Region(), b->Region()));
         EXPECT_EQ(ScreenPixel(50 + 17, 10), GetSysColor(COLOR_3DDKSHADOW)) << "its bevel comes from the stored region";
+        // Without the stored region the mask read from the description shapes the button.
+        const std::size_t region = text.find("  Region = {");
+        ASSERT_NE(region, std::string::npos);
+        text.erase(region, text.find('}', region) + 2 - region);
+        text.replace(text.find("object C"), 8, "object D");
+        auto* fromMask = static_cast<TvxRegionSpeedButton*>(CreateFromDescription(text, "d.vxform", form));
+        EXPECT_TRUE(EqualRgn(fromMask->Region(), b->Region()));
         delete form;
     }
     Settle();
