@@ -24,20 +24,29 @@ void PutU32(BYTE* at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = BYTE(v >> (8 * i));
 }
 
-// The rectangles found, as a block with the builders' header.
-TRegionData Block(const std::vector<RECT>& runs, int width, int height) {
-    TRegionData block(kHeaderBytes + kRectBytes * runs.size(), 0);
+// A zeroed block of `count` rectangles with the builders' header.
+TRegionData EmptyBlock(std::size_t count, int width, int height) {
+    TRegionData block(kHeaderBytes + kRectBytes * count, 0);
     PutU32(&block[0], kHeaderBytes);
     PutU32(&block[4], 1);  // rectangles
-    PutU32(&block[8], std::uint32_t(runs.size()));
+    PutU32(&block[8], std::uint32_t(count));
     PutU32(&block[24], std::uint32_t(width));
     PutU32(&block[28], std::uint32_t(height));
-    BYTE* at = &block[kHeaderBytes];
-    for (const RECT& r : runs) {
-        PutU32(at, std::uint32_t(r.left)), PutU32(at + 4, std::uint32_t(r.top));
-        PutU32(at + 8, std::uint32_t(r.right)), PutU32(at + 12, std::uint32_t(r.bottom));
-        at += kRectBytes;
-    }
+    return block;
+}
+
+// Writes the run (x0, y, x1, y + 1) at `at` and returns the place of the next one.
+BYTE* PutRun(BYTE* at, int x0, int y, int x1) {
+    PutU32(at, std::uint32_t(x0)), PutU32(at + 4, std::uint32_t(y));
+    PutU32(at + 8, std::uint32_t(x1)), PutU32(at + 12, std::uint32_t(y + 1));
+    return at + kRectBytes;
+}
+
+// The rectangles found, as a block.
+TRegionData Block(const std::vector<RECT>& runs, int width, int height) {
+    TRegionData block = EmptyBlock(runs.size(), width, height);
+    BYTE* at = block.data() + kHeaderBytes;
+    for (const RECT& r : runs) at = PutRun(at, r.left, r.top, r.right);
     return block;
 }
 
@@ -62,46 +71,92 @@ std::vector<RECT> Runs(const TFBitmap& picture, InShape inShape) {
     return runs;
 }
 
-// The runs of a 1-bit picture, read in place 64 pixels a step; nothing for other pictures.
-// Masks of shaped windows are 1-bit, and their runs are long: whole words are skipped.
-std::optional<std::vector<RECT>> OneBitBlackRuns(TBitmap* mask) {
-    DIBSECTION dib{};
-    if (GetObject(mask->Handle(), sizeof dib, &dib) != int(sizeof dib) || dib.dsBm.bmBitsPixel != 1 ||
-        !dib.dsBm.bmBits)
-        return std::nullopt;
-    RGBQUAD table[2]{};
-    if (GetDIBColorTable(mask->Canvas()->Handle(), 0, 2, table) != 2) return std::nullopt;
-    auto black = [&](int i) { return table[i].rgbRed == 0 && table[i].rgbGreen == 0 && table[i].rgbBlue == 0; };
-    const int w = dib.dsBm.bmWidth, h = dib.dsBm.bmHeight, stride = dib.dsBm.bmWidthBytes;
-    const bool bottomUp = dib.dsBmih.biHeight > 0;
-    const auto* bits = static_cast<const BYTE*>(dib.dsBm.bmBits);
-    // Bits 1 for black pixels, pixel x of a word at bit 63 - x.
-    const std::uint64_t flip = black(1) ? 0 : ~std::uint64_t(0);
-    const std::uint64_t fill = black(0) && black(1) ? ~std::uint64_t(0) : 0;
-    std::vector<RECT> runs;
-    for (int y = 0; y < h; ++y) {
-        const BYTE* row = bits + std::size_t(bottomUp ? h - 1 - y : y) * std::size_t(stride);
-        std::uint64_t before = 0;  // the pixel left of the word, at bit 63
-        int start = 0;
-        for (int x0 = 0; x0 < w; x0 += 64) {
-            std::uint64_t word = 0;  // the first pixel's byte first: big-endian
-            if (stride - x0 / 8 >= 8) std::memcpy(&word, row + x0 / 8, 8);
-            else std::memcpy(&word, row + x0 / 8, std::size_t(stride - x0 / 8));
-            word = (__builtin_bswap64(word) ^ flip) | fill;
-            if (w - x0 < 64) word &= ~std::uint64_t(0) << (64 - (w - x0));  // past the width: not black
-            // A bit for every pixel that differs from its left neighbour: where runs start and end.
-            std::uint64_t edges = word ^ (word >> 1 | before);
-            before = word << 63;
-            while (edges) {
-                const int pos = std::countl_zero(edges);
-                if (word >> (63 - pos) & 1) start = x0 + pos;
-                else runs.push_back(RECT{start, y, x0 + pos, y + 1});
-                edges &= ~(std::uint64_t(1) << (63 - pos));
-            }
-        }
-        if (before) runs.push_back(RECT{start, y, w, y + 1});  // a run to the row's end
+// A 1-bit picture read in place, 64 pixels a step. Masks of shaped windows are 1-bit and their
+// runs are long: whole words that continue the pixel before them are skipped.
+class OneBitMask {
+public:
+    // Nothing for pictures of other depths.
+    static std::optional<OneBitMask> Of(TBitmap* mask) {
+        DIBSECTION dib{};
+        if (GetObject(mask->Handle(), sizeof dib, &dib) != int(sizeof dib) || dib.dsBm.bmBitsPixel != 1 ||
+            !dib.dsBm.bmBits)
+            return std::nullopt;
+        RGBQUAD table[2]{};
+        if (GetDIBColorTable(mask->Canvas()->Handle(), 0, 2, table) != 2) return std::nullopt;
+        auto black = [&](int i) { return table[i].rgbRed == 0 && table[i].rgbGreen == 0 && table[i].rgbBlue == 0; };
+        OneBitMask m;
+        m.w = dib.dsBm.bmWidth, m.h = dib.dsBm.bmHeight, m.stride = dib.dsBm.bmWidthBytes;
+        m.bottomUp = dib.dsBmih.biHeight > 0;
+        m.bits = static_cast<const BYTE*>(dib.dsBm.bmBits);
+        m.flip = black(1) ? 0 : ~std::uint64_t(0);
+        m.allBlack = black(0) && black(1);
+        return m;
     }
-    return runs;
+
+    int Width() const { return w; }
+    int Height() const { return h; }
+
+    // Calls run(x0, y, x1) for every horizontal run of black pixels, row by row, left to right.
+    template <class Run>
+    void Scan(Run run) const {
+        if (allBlack) {
+            for (int y = 0; y < h; ++y) run(0, y, w);
+            return;
+        }
+        const int lastFullWord = w - 64;  // the last x0 whose word lies wholly inside the width
+        for (int y = 0; y < h; ++y) {
+            const BYTE* row = bits + std::size_t(bottomUp ? h - 1 - y : y) * std::size_t(stride);
+            std::uint64_t before = 0;        // the pixel left of the word, at bit 63
+            std::uint64_t unchanged = flip;  // the stored word that continues that pixel: no edge in it
+            int start = 0;
+            for (int x0 = 0; x0 < w; x0 += 64) {
+                while (x0 <= lastFullWord && Load64(row + x0 / 8) == unchanged) x0 += 64;
+                if (x0 >= w) break;
+                std::uint64_t word = 0;  // the first pixel's byte first: big-endian
+                std::memcpy(&word, row + x0 / 8, std::min<std::size_t>(8, std::size_t(stride - x0 / 8)));
+                word = __builtin_bswap64(word) ^ flip;  // 1 for black, pixel x0 + i at bit 63 - i
+                if (w - x0 < 64) word &= ~std::uint64_t(0) << (64 - (w - x0));  // past the width: not black
+                // A bit for every pixel that differs from its left neighbour: where runs start and end.
+                std::uint64_t edges = word ^ (word >> 1 | before);
+                before = word << 63;
+                unchanged = before ? ~flip : flip;
+                while (edges) {
+                    const int pos = std::countl_zero(edges);
+                    if (word >> (63 - pos) & 1) start = x0 + pos;
+                    else run(start, y, x0 + pos);
+                    edges &= ~(std::uint64_t(1) << (63 - pos));
+                }
+            }
+            if (before) run(start, y, w);  // a run to the row's end
+        }
+    }
+
+private:
+    static std::uint64_t Load64(const BYTE* at) {
+        std::uint64_t v;
+        std::memcpy(&v, at, 8);
+        return v;
+    }
+
+    const BYTE* bits = nullptr;
+    int w = 0, h = 0, stride = 0;
+    bool bottomUp = false, allBlack = false;
+    std::uint64_t flip = 0;
+};
+
+// Writes the runs straight into the block as they are found: no list of rectangles that is
+// copied again. Room for two runs a row is made at once, which holds a shaped window's mask;
+// beyond that the block grows geometrically.
+TRegionData OneBitBlock(const OneBitMask& mask) {
+    TRegionData block = EmptyBlock(0, mask.Width(), mask.Height());
+    block.reserve(kHeaderBytes + kRectBytes * 2 * std::size_t(mask.Height()));
+    mask.Scan([&block](int x0, int y, int x1) {
+        const std::size_t at = block.size();
+        block.resize(at + kRectBytes);
+        PutRun(block.data() + at, x0, y, x1);
+    });
+    PutU32(&block[8], std::uint32_t((block.size() - kHeaderBytes) / kRectBytes));
+    return block;
 }
 
 bool HasPixels(TBitmap* bitmap) { return bitmap && !bitmap->Empty() && bitmap->Width() > 0 && bitmap->Height() > 0; }
@@ -120,7 +175,7 @@ TRegionData DataOf(HRGN region) {
 
 TRegionData MaskToRegionData(TBitmap* Mask) {
     if (!HasPixels(Mask)) return {};
-    if (auto runs = OneBitBlackRuns(Mask)) return Block(*runs, Mask->Width(), Mask->Height());
+    if (const auto oneBit = OneBitMask::Of(Mask)) return OneBitBlock(*oneBit);
     const TFBitmap copy(Mask->Handle());
     const auto runs = Runs(copy, [](const BYTE* p) { return p[0] + p[1] + p[2] == 0; });
     return Block(runs, copy.Width(), copy.Height());

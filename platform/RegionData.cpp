@@ -49,11 +49,12 @@ Region ParseRegionData(const void* data, std::size_t size) {
     for (DWORD i = 0; i < count; ++i) {
         const std::size_t at = kHeaderBytes + std::size_t(i) * kRectBytes;
         const RECT r{ReadI32(p + at), ReadI32(p + at + 4), ReadI32(p + at + 8), ReadI32(p + at + 12)};
-        const std::string where = "rectangle " + Str(i) + " at byte " + Str(at);
+        // The message is built only for a bad rectangle: a mask's region has millions of good ones.
+        auto where = [&] { return "rectangle " + Str(i) + " at byte " + Str(at); };
         if (!InRange(r.left) || !InRange(r.top) || !InRange(r.right) || !InRange(r.bottom))
-            Fail(where + " has a coordinate beyond +-" + Str(kRegionCoordLimit));
+            Fail(where() + " has a coordinate beyond +-" + Str(kRegionCoordLimit));
         if (r.left > r.right || r.top > r.bottom)
-            Fail(where + " is inverted: (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+            Fail(where() + " is inverted: (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
                  std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")");
         rects[i] = r;
     }

@@ -51,6 +51,8 @@ TvxRegionForm::TvxRegionForm(TComponent* AOwner)
       FRegion(std::make_unique<TvxRegionType>(this)) {
     SetAlign(alClient);
     SetColor(clBtnFace);
+    // A mask read from a description, or drawn on, shapes the form as one that is set.
+    FMask->SetOnChange(TNotifyEvent([this](TObject*) { MaskChanged(); }));
     if (!Designing(this)) FHook.Install(OwnerWindow()->Handle(), [this](TMessage& m) { return OwnerMessage(m); });
 }
 
@@ -86,8 +88,8 @@ void TvxRegionForm::SetParent(TWinControl* AParent) {
 
 void TvxRegionForm::SetPicture(TPicture* Value) {
     FPicture->Assign(Value);
-    // A skin replaces the drawn body: no title band, no bevel.
-    FShowTitle = FShowBevel = false;
+    // A skin replaces the drawn body: no title band, no bevel. Taking the skin away keeps them.
+    if (Value) FShowTitle = FShowBevel = false;
     InvalidateOwner();
 }
 
@@ -103,8 +105,9 @@ void TvxRegionForm::SetShowBevel(bool Value) {
     InvalidateOwner();
 }
 
-void TvxRegionForm::SetMask(TBitmap* Value) {
-    FMask->Assign(Value);
+void TvxRegionForm::SetMask(TBitmap* Value) { FMask->Assign(Value); }
+
+void TvxRegionForm::MaskChanged() {
     const TRegionData data = MaskToRegionData(FMask.get());
     if (data.empty()) return;
     TWinControl* window = OwnerWindow();

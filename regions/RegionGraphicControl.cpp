@@ -18,12 +18,15 @@ TvxRegionGraphicControl::TvxRegionGraphicControl(TComponent* AOwner)
     : TGraphicControl(AOwner), FMask(std::make_unique<TBitmap>()), FRegion(std::make_unique<TvxRegionType>(this)) {
     SetBounds(Left(), Top(), 50, 50);
     SetColor(clWhite);
+    // A mask read from a description, or drawn on, shapes the control as one that is set.
+    FMask->SetOnChange(TNotifyEvent([this](TObject*) { MaskChanged(); }));
 }
 
 TvxRegionGraphicControl::~TvxRegionGraphicControl() = default;
 
-void TvxRegionGraphicControl::SetMask(TBitmap* Value) {
-    FMask->Assign(Value);
+void TvxRegionGraphicControl::SetMask(TBitmap* Value) { FMask->Assign(Value); }
+
+void TvxRegionGraphicControl::MaskChanged() {
     const TRegionData data = MaskToColumnRegionData(FMask.get());
     if (data.empty()) return;
     SetBounds(Left(), Top(), FMask->Width(), FMask->Height());

@@ -4,11 +4,14 @@
 //   the outline, with an optional title band and bevel that follow it, or a picture is its skin.
 // - TvxRegionGraphicControl, a windowless control whose visible part is its mask's non-white
 //   pixels, filled with its Color.
+// - TvxRegionSpeedButton, a speed button (group, down state, flat look, glyph and caption) whose
+//   face, bevel and mouse-sensitive area are its mask's non-white pixels.
 // Both keep their region in the window description ("Region"), so that they open with their
 // shape without scanning the mask again.
 #pragma once
 #include "framework/WindowHook.h"
 #include "graphics/RegionBuild.h"
+#include "schemes/SpeedButtonCore.h"
 #include "host/controls/GraphicControl.h"
 
 #include <memory>
@@ -56,6 +59,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
+    void MaskChanged();
     TWinControl* OwnerWindow() const;
     bool OwnerMessage(TMessage& Message);
     void InvalidateOwner();
@@ -90,6 +94,37 @@ protected:
     void Paint() override;
 
 private:
+    void MaskChanged();
+
     std::unique_ptr<TBitmap> FMask;
     std::unique_ptr<TvxRegionType> FRegion;
+};
+
+class TvxRegionSpeedButton : public TSpeedButtonCore<TvxRegionGraphicControl> {
+    VX_CLASS(TvxRegionSpeedButton, TvxRegionGraphicControl)
+
+    explicit TvxRegionSpeedButton(TComponent* AOwner);
+    ~TvxRegionSpeedButton() override;
+
+    // The top-left corner of the room glyph and caption are laid out in, when a mask shapes the
+    // button; the room reaches to the button's right and bottom edges.
+    int GlyphPosX() const { return FGlyphPosX; }
+    void SetGlyphPosX(int Value);
+    int GlyphPosY() const { return FGlyphPosY; }
+    void SetGlyphPosY(int Value);
+
+    void SetRegionData(const TRegionData& Data) override;
+
+protected:
+    void Paint() override;
+    // On the shape; on the whole button while it has no mask.
+    bool Inside(int X, int Y) const override;
+
+private:
+    void PaintShaped();
+    void PaintFlatBevel(HDC DC, bool Down);
+    void PaintRaisedBevel(HDC DC, bool Down);
+
+    UniqueGdi<HRGN> FCopyA, FCopyB;  // the region again, moved about to frame the bevel
+    int FGlyphPosX = 0, FGlyphPosY = 0;
 };

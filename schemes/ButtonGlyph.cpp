@@ -2,6 +2,7 @@
 #include "graphics/GrUtils.h"
 #include "host/graphics/Canvas.h"
 #include "host/stdctrls2/TextMeasure.h"
+#include "platform/GdiShapes.h"
 #include "platform/GdiText.h"
 
 #include <algorithm>
@@ -194,4 +195,47 @@ void TButtonGlyph::DrawCaption(TCanvas* Canvas, const std::string& Text, TRect B
     font->SetColor(TColor(0x808080));
     CanvasDrawText(Canvas, Text, Bounds, format);
     font->SetColor(own);
+}
+
+namespace {
+int gPatternUsers = 0;
+std::unique_ptr<TBitmap> gPattern;
+} // namespace
+
+TDownPatternUse::TDownPatternUse() { ++gPatternUsers; }
+
+TDownPatternUse::~TDownPatternUse() {
+    if (--gPatternUsers == 0) gPattern.reset();
+}
+
+TBitmap* TDownPatternUse::Bitmap() const {
+    if (!gPattern) {
+        gPattern = std::make_unique<TBitmap>();
+        gPattern->SetPixelFormat(pf24bit);
+        gPattern->SetSize(8, 8);
+        TCanvas* c = gPattern->Canvas();
+        c->Brush()->SetColor(clBtnFace);
+        c->FillRect(TRect{0, 0, 8, 8});
+        const TColor light = ColorToRGB(clBtnHighlight);
+        for (int y = 0; y < 8; ++y)
+            for (int x = y % 2; x < 8; x += 2) c->SetPixels(x, y, light);
+    }
+    return gPattern.get();
+}
+
+void PaintPlainButtonFace(TCanvas* Canvas, TRect& Content, const TPlainFace& Face, const TDownPatternUse& Pattern) {
+    const bool sunk = Face.State == gsPressed || Face.State == gsLatched;
+    if (Face.Flat) {
+        if (sunk || (Face.Hot && Face.State != gsDisabled) || Face.Designing)
+            DrawEdge(Canvas->Handle(), &Content, sunk ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+        InflateRect(&Content, -1, -1);
+    } else {
+        DrawFrameControl(Canvas->Handle(), &Content, DFC_BUTTON,
+                         DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunk ? DFCS_PUSHED : 0));
+    }
+    if (Face.State == gsLatched && (!Face.Flat || !Face.Hot)) {
+        Canvas->Brush()->SetBitmap(Pattern.Bitmap());
+        Canvas->FillRect(Content);
+        Canvas->Brush()->SetBitmap(nullptr);
+    }
 }

@@ -65,3 +65,24 @@ private:
     TColor FTransparentColor = TColor(0xFF00FF);
     int FNumGlyphs = 1;
 };
+
+// The 8 x 8 chequer that fills a latched plain button: button face, with the button highlight on
+// every pixel whose column and row are both even or both odd. One picture serves every button
+// holding a TDownPatternUse; it is made at first need and freed with the last holder.
+class TDownPatternUse {
+public:
+    TDownPatternUse();
+    ~TDownPatternUse();
+    TDownPatternUse(const TDownPatternUse&) = delete;
+    TDownPatternUse& operator=(const TDownPatternUse&) = delete;
+    TBitmap* Bitmap() const;
+};
+
+// The face the platform draws for a plain speed button. A flat button shows an edge only while
+// pressed or latched, hot, or designed; a latched button, unless flat and hot, is filled with the
+// down pattern. Content shrinks to the face's inside.
+struct TPlainFace {
+    TvxGlyphState State;
+    bool Flat, Hot, Designing;
+};
+void PaintPlainButtonFace(TCanvas* Canvas, TRect& Content, const TPlainFace& Face, const TDownPatternUse& Pattern);

@@ -1,32 +1,9 @@
-// TvxSchemeButton: published properties, the group, the mouse and painting.
+// TvxSchemeButton: published properties, the scheme, and painting its face.
 #include "schemes/scheme.h"
 #include "schemes/SchemePieces.h"
 #include "host/ClassInfo.h"
-#include "host/controls/WinControl.h"
 #include "host/graphics/Canvas.h"
-#include "host/stdctrls2/Accel.h"
 #include "platform/GdiShapes.h"
-
-namespace {
-// The chequer of latched plain buttons, shared by every scheme button alive.
-int gLiveButtons = 0;
-std::unique_ptr<TBitmap> gPattern;
-
-TBitmap* LatchedPattern() {
-    if (!gPattern) {
-        gPattern = std::make_unique<TBitmap>();
-        gPattern->SetPixelFormat(pf24bit);
-        gPattern->SetSize(8, 8);
-        TCanvas* c = gPattern->Canvas();
-        c->Brush()->SetColor(clBtnFace);
-        c->FillRect(TRect{0, 0, 8, 8});
-        const TColor light = ColorToRGB(clBtnHighlight);
-        for (int y = 0; y < 8; ++y)
-            for (int x = y % 2; x < 8; x += 2) c->SetPixels(x, y, light);
-    }
-    return gPattern.get();
-}
-} // namespace
 
 const TClassInfo& TvxSchemeButton::StaticClass() {
     using T = TvxSchemeButton;
@@ -46,12 +23,8 @@ const TClassInfo& TvxSchemeButton::StaticClass() {
 }
 VX_REGISTER_CLASS(TvxSchemeButton);
 
-TvxSchemeButton::TvxSchemeButton(TComponent* AOwner)
-    : TGraphicControl(AOwner), FGlyph(std::make_unique<TButtonGlyph>()) {
+TvxSchemeButton::TvxSchemeButton(TComponent* AOwner) : TSpeedButtonCore<TGraphicControl>(AOwner) {
     SetBounds(0, 0, 25, 25);
-    FControlStyle = TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks};
-    FGlyph->OnChange = [this] { Invalidate(); };
-    ++gLiveButtons;
     if (dynamic_cast<TCustomForm*>(AOwner)) {
         FScheme = FindFormScheme(AOwner);
         if (FScheme) FScheme->FreeNotification(this);
@@ -61,12 +34,6 @@ TvxSchemeButton::TvxSchemeButton(TComponent* AOwner)
 
 TvxSchemeButton::~TvxSchemeButton() {
     if (FScheme) FScheme->RemoveFreeNotification(this);
-    if (--gLiveButtons == 0) gPattern.reset();
-}
-
-void TvxSchemeButton::Loaded() {
-    TGraphicControl::Loaded();
-    FGlyph->Image(Enabled() ? gsUp : gsDisabled);
 }
 
 void TvxSchemeButton::SizeFromScheme() {
@@ -91,197 +58,18 @@ void TvxSchemeButton::Notification(TComponent* AComponent, TOperation Operation)
     if (!ComponentState().Contains(csDestroying)) Invalidate();
 }
 
-void TvxSchemeButton::SetNumGlyphs(int Value) {
-    if (Value > 4) Value = 4;
-    if (Value == FGlyph->NumGlyphs()) return;
-    FGlyph->SetNumGlyphs(Value);
-    Invalidate();
-}
-
-void TvxSchemeButton::SetLayout(TLayout Value) {
-    if (FLayout == Value) return;
-    FLayout = Value;
-    Invalidate();
-}
-
-void TvxSchemeButton::SetSpacing(int Value) {
-    if (FSpacing == Value) return;
-    FSpacing = Value;
-    Invalidate();
-}
-
-void TvxSchemeButton::SetMargin(int Value) {
-    if (Value < -1 || FMargin == Value) return;
-    FMargin = Value;
-    Invalidate();
-}
-
-void TvxSchemeButton::SetFlat(bool Value) {
-    if (FFlat == Value) return;
-    FFlat = Value;
-    if (Value)
-        FControlStyle.Exclude(csOpaque);
-    else
-        FControlStyle.Include(csOpaque);
-    Invalidate();
-}
-
-void TvxSchemeButton::SetGroupIndex(int Value) {
-    if (FGroupIndex == Value) return;
-    FGroupIndex = Value;
-    Announce();
-}
-
-void TvxSchemeButton::SetAllowAllUp(bool Value) {
-    if (FAllowAllUp == Value) return;
-    FAllowAllUp = Value;
-    Announce();
-}
-
-void TvxSchemeButton::SetDown(bool Value) {
-    if (FGroupIndex == 0) Value = false;
-    if (Value == FDown || (FDown && !FAllowAllUp)) return;
-    FDown = Value;
-    if (Value) {
-        if (FState == gsUp) Invalidate();
-        FState = gsLatched;
-        Announce();
-    } else {
-        FState = gsUp;
-        Repaint();
-    }
-}
-
-void TvxSchemeButton::Announce() {
-    if (FGroupIndex == 0 || !Parent()) return;
-    TMessage m{CM_BUTTONPRESSED, WPARAM(FGroupIndex), LPARAM(static_cast<TObject*>(this)), 0};
-    Parent()->Broadcast(m);
-}
-
-void TvxSchemeButton::GroupPressed(TvxSchemeButton* Sender) {
-    if (Sender->Down() && FDown) {
-        FDown = false;
-        FState = gsUp;
-        Invalidate();
-    }
-    FAllowAllUp = Sender->AllowAllUp();
-}
-
-// ---- mouse and keys ------------------------------------------------------------------------
-
-void TvxSchemeButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    TGraphicControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft || !Enabled()) return;
-    if (!FDown) {
-        FState = gsPressed;
-        Invalidate();
-    }
-    FDragging = true;
-}
-
-void TvxSchemeButton::MouseMove(TShiftState Shift, int X, int Y) {
-    TGraphicControl::MouseMove(Shift, X, Y);
-    if (!FDragging) return;
-    const TvxGlyphState next = FDown ? gsLatched : Inside(X, Y) ? gsPressed : gsUp;
-    if (next == FState) return;
-    FState = next;
-    Invalidate();
-}
-
-void TvxSchemeButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    TGraphicControl::MouseUp(Button, Shift, X, Y);
-    if (!FDragging) return;
-    FDragging = false;
-    const bool counts = Inside(X, Y);
-    if (FGroupIndex == 0) {
-        FState = gsUp;
-        FMouseInControl = false;
-        if (counts) Invalidate();
-    } else if (counts) {
-        SetDown(!FDown);
-        if (FDown) Repaint();
-    } else {
-        if (FDown) FState = gsLatched;
-        Repaint();
-    }
-    if (counts) Click();
-    UpdateTracking();
-}
-
-void TvxSchemeButton::DblClick() {
-    if (FDown) TGraphicControl::DblClick();
-}
-
-void TvxSchemeButton::UpdateTracking() {
-    if (!FFlat || !Enabled() || !Parent()) return;
-    POINT pointer{};
-    GetCursorPos(&pointer);
-    FMouseInControl = Parent()->ControlAtPos(Parent()->ScreenToClient(pointer), false) == this;
-    Repaint();
-}
-
 void TvxSchemeButton::WndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case CM_BUTTONPRESSED: {
-        auto* sender = dynamic_cast<TvxSchemeButton*>(reinterpret_cast<TObject*>(Message.LParam));
-        if (sender && sender != this && int(Message.WParam) == FGroupIndex) GroupPressed(sender);
-        return;
-    }
-    case CM_DIALOGCHAR:
-        if (Enabled() && IsAccel(char(Message.WParam), Caption())) {
-            Click();
-            Message.Result = 1;
-            return;
-        }
-        break;
-    case CM_MOUSEENTER:
-        TGraphicControl::WndProc(Message);
-        if (FFlat && Enabled() && !FMouseInControl) {
-            FMouseInControl = true;
-            Repaint();
-        }
-        return;
-    case CM_MOUSELEAVE:
-        TGraphicControl::WndProc(Message);
-        if (FFlat && Enabled() && FMouseInControl && !FDragging) {
-            FMouseInControl = false;
-            Invalidate();
-        }
-        return;
-    case CM_ENABLEDCHANGED:
-        TGraphicControl::WndProc(Message);
-        FGlyph->Image(Enabled() ? gsUp : gsDisabled);
-        UpdateTracking();
-        Repaint();
-        return;
-    case CM_FONTCHANGED:
-    case CM_TEXTCHANGED:
-        TGraphicControl::WndProc(Message);
-        Invalidate();
-        return;
-    case CM_SYSCOLORCHANGE:
-        TGraphicControl::WndProc(Message);
-        FGlyph->Invalidate();
-        FGlyph->Image(FState);
-        return;
-    case WM_SCHEMECHANGED:
+    if (Message.Msg == WM_SCHEMECHANGED) {
         SizeFromScheme();
         return;
-    default:
-        break;
     }
-    TGraphicControl::WndProc(Message);
+    TSpeedButtonCore<TGraphicControl>::WndProc(Message);
 }
 
 // ---- painting ------------------------------------------------------------------------------
 
 void TvxSchemeButton::Paint() {
-    if (!Enabled()) {
-        FState = gsDisabled;
-        FDragging = false;
-    } else if (FState == gsDisabled) {
-        FState = FDown && FGroupIndex != 0 ? gsLatched : gsUp;
-    }
+    FixState();
     TCanvas* canvas = Canvas();
     canvas->Font()->Assign(Font());
     const int w = Width(), h = Height();
@@ -290,12 +78,12 @@ void TvxSchemeButton::Paint() {
         TBitmap* strip = store->SpeedButton();
         auto frame = [&](int k) { DrawPiece(canvas, strip, RECT{k * h, 0, (k + 1) * h, h}, RECT{0, 0, h, h}); };
         OffsetRect(&content, -1, -1);
-        if (FState == gsPressed) {
-            frame(FMouseInControl ? 1 : 2);
+        if (State() == gsPressed) {
+            frame(MouseInControl() ? 1 : 2);
             OffsetRect(&content, 1, 1);
         } else {
             frame(0);
-            if (FMouseInControl) {
+            if (MouseInControl()) {
                 frame(1);
                 OffsetRect(&content, 1, 1);
             }
@@ -303,23 +91,5 @@ void TvxSchemeButton::Paint() {
     } else {
         PaintPlainFace(canvas, content);
     }
-    FGlyph->Draw(canvas, content, Caption(), FLayout, FMargin, FSpacing, FState);
-}
-
-void TvxSchemeButton::PaintPlainFace(TCanvas* Canvas, TRect& Content) {
-    const bool sunk = FState == gsPressed || FState == gsLatched;
-    if (FFlat) {
-        if (sunk || (FMouseInControl && FState != gsDisabled) || ComponentState().Contains(csDesigning)) {
-            DrawEdge(Canvas->Handle(), &Content, sunk ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
-        }
-        InflateRect(&Content, -1, -1);
-    } else {
-        DrawFrameControl(Canvas->Handle(), &Content, DFC_BUTTON,
-                         DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunk ? DFCS_PUSHED : 0));
-    }
-    if (FState == gsLatched && (!FFlat || !FMouseInControl)) {
-        Canvas->Brush()->SetBitmap(LatchedPattern());
-        Canvas->FillRect(Content);
-        Canvas->Brush()->SetBitmap(nullptr);
-    }
+    PaintGlyph(canvas, content);
 }

@@ -13,6 +13,7 @@
 #include "framework/WindowHook.h"
 #include "framework/Quillon.h"
 #include "schemes/ButtonGlyph.h"
+#include "schemes/SpeedButtonCore.h"
 #include "host/Component.h"
 #include "host/controls/GraphicControl.h"
 #include "host/controls/Panel.h"
@@ -218,65 +219,25 @@ private:
 // A speed button whose face is a frame of the scheme's speed-button strip (0 normal,
 // 1 highlighted, 2 pressed), square as the strip is high; without a skin the plain face of a
 // speed button. Buttons of one parent with the same GroupIndex latch one at a time.
-class TvxSchemeButton : public TGraphicControl {
+class TvxSchemeButton : public TSpeedButtonCore<TGraphicControl> {
     VX_CLASS(TvxSchemeButton, TGraphicControl)
 
     explicit TvxSchemeButton(TComponent* AOwner);
     ~TvxSchemeButton() override;
 
-    bool AllowAllUp() const { return FAllowAllUp; }
-    void SetAllowAllUp(bool Value);
-    int GroupIndex() const { return FGroupIndex; }
-    void SetGroupIndex(int Value);
-    // Only a grouped button goes down; a down button of a group without AllowAllUp stays down.
-    bool Down() const { return FDown; }
-    void SetDown(bool Value);
-    bool Flat() const { return FFlat; }
-    void SetFlat(bool Value);
-    TBitmap* Glyph() const { return FGlyph->Glyph(); }
-    void SetGlyph(TBitmap* Value) { FGlyph->SetGlyph(Value); }
-    TLayout Layout() const { return FLayout; }
-    void SetLayout(TLayout Value);
-    // Pixels from the edge to the glyph; -1 centres; below -1 is ignored.
-    int Margin() const { return FMargin; }
-    void SetMargin(int Value);
-    int NumGlyphs() const { return FGlyph->NumGlyphs(); }
-    void SetNumGlyphs(int Value);
     TvxScheme* Scheme() const { return FScheme; }
     void SetScheme(TvxScheme* Value);
-    // Pixels between glyph and caption; -1 computed.
-    int Spacing() const { return FSpacing; }
-    void SetSpacing(int Value);
-
-    TvxGlyphState State() const { return FState; }
-    bool MouseInControl() const { return FMouseInControl; }
-    TButtonGlyph* ButtonGlyph() const { return FGlyph.get(); }
 
     void WndProc(TMessage& Message) override;
 
 protected:
     void Paint() override;
-    void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void DblClick() override;
+    // The whole button, and the row just below it (a release there still clicks).
+    bool Inside(int X, int Y) const override { return X >= 0 && X < Width() && Y >= 0 && Y <= Height(); }
 
 private:
-    bool Inside(int X, int Y) const { return X >= 0 && X < Width() && Y >= 0 && Y <= Height(); }
     void SizeFromScheme();
-    void Announce();
-    void GroupPressed(TvxSchemeButton* Sender);
-    void UpdateTracking();
-    void PaintPlainFace(TCanvas* Canvas, TRect& Content);
 
-    int FGroupIndex = 0;
-    std::unique_ptr<TButtonGlyph> FGlyph;
-    bool FDown = false, FDragging = false, FAllowAllUp = false;
-    TLayout FLayout = blGlyphLeft;
-    int FSpacing = 4, FMargin = -1;
-    bool FFlat = false, FMouseInControl = false;
     TvxScheme* FScheme = nullptr;
-    TvxGlyphState FState = gsUp;
 };

@@ -107,7 +107,7 @@ TEST_F(RegionBuild, MasksOfEveryDepthGiveTheSameRegion) {
 TEST_F(RegionBuild, OneBitMasksReadInPlaceGiveTheRunsOfTheFullCopy) {
     // Widths around the 64-pixel steps of the in-place scan, runs across them and to the end.
     std::uint32_t seed = 7;
-    for (int width : {1, 63, 64, 65, 150, 200}) {
+    for (int width : {1, 63, 64, 65, 150, 200, 300}) {
         SCOPED_TRACE(width);
         std::vector<std::string> rows(5, std::string(std::size_t(width), '.'));
         for (auto& row : rows)
@@ -116,6 +116,9 @@ TEST_F(RegionBuild, OneBitMasksReadInPlaceGiveTheRunsOfTheFullCopy) {
                 c = (seed >> 16) % 7 < 4 ? '#' : '.';
             }
         rows[1].assign(std::size_t(width), '#');
+        // Long runs, where whole words are skipped: white then black to the end, and all white.
+        rows[3] = std::string(std::size_t(width / 2), '.') + std::string(std::size_t(width - width / 2), '#');
+        rows[4].assign(std::size_t(width), '.');
         const TRegionData oneBit = MaskToRegionData(Picture(rows, pf1bit).get());
         EXPECT_EQ(oneBit, MaskToRegionData(Picture(rows, pf24bit).get()));
         EXPECT_EQ(Pixels(oneBit, width, 5), rows);
