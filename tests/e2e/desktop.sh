@@ -28,7 +28,7 @@ for display in ":$(free_display 190)" ""; do
   echo "DISPLAY='$display': $message ($ms ms)"
 done
 
-start_x_session 90
+start_x_session
 
 # Starts vxdemo and waits for its window: sets demo_pid and win.
 start_demo() {

@@ -8,7 +8,7 @@ source "$(dirname "$0")/xsession.sh"
 require_tools Xvfb openbox xdotool
 fail() { echo "FAIL: $*"; exit 1; }
 
-start_x_session 90
+start_x_session
 
 SDL_AUDIODRIVER=dummy "$window" &
 win_pid=$!

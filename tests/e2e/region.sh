@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; [ -n "${out:-}" ] && sed 's/^/  program: /' "$out"; ex
 work=$(mktemp -d)
 on_exit() { exec 3>&- 2>/dev/null; rm -rf "$work"; }
 
-start_x_session 150
+start_x_session
 
 mkfifo "$work/commands"
 out=$work/out

@@ -11,7 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 require_tools Xvfb openbox xdotool xwininfo
 fail() { echo "FAIL: $*"; exit 1; }
 
-start_x_session 120
+start_x_session
 
 SDL_AUDIODRIVER=dummy "$program" "$art" &
 app=$!

@@ -22,7 +22,7 @@ within() {
 [ $? -eq 2 ] || fail "a missing file did not end with code 2"
 grep -q "none.vxform: no such file" "$work/err" || fail "no message for a missing file"
 
-start_x_session 120
+start_x_session
 
 file="$work/about.vxform"
 cp "$forms/TfrmAbout.vxform" "$file"

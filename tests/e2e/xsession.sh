@@ -16,13 +16,19 @@ free_display() {
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
   echo "$n"
 }
-# Xvfb with openbox on the first free display from $1 on; exports DISPLAY.
+# Xvfb with openbox on a display the server picks itself (so that scripts run side by side
+# never race for one); exports DISPLAY. A loaded machine may take seconds to start it.
 start_x_session() {
-  export DISPLAY=":$(free_display "$1")"
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local numberfile
+  numberfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-  xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start on $DISPLAY"; exit 1; }
+  for _ in $(seq 300); do [ -s "$numberfile" ] && break; sleep 0.1; done
+  [ -s "$numberfile" ] || { rm -f "$numberfile"; echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -n1 "$numberfile")"
+  rm -f "$numberfile"
+  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: no X server answers on $DISPLAY"; exit 1; }
   openbox >/dev/null 2>&1 &
   pids+=($!)
   sleep 0.5  # openbox takes over the screen
