@@ -113,6 +113,14 @@ void TvxRegionForm::SetMask(TBitmap* Value) {
     UpdateRegion(data);
 }
 
+void TvxRegionForm::Loaded() {
+    TGraphicControl::Loaded();
+    if (FRegion->Handle() || FMask->Empty()) return;
+    TBitmap mask;
+    mask.Assign(FMask.get());
+    SetMask(&mask);
+}
+
 void TvxRegionForm::UpdateRegion(const TRegionData& Data) {
     if (Data.empty()) return;
     FRegion->SetHandle(RegionFromData(Data));

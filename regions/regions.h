@@ -50,6 +50,8 @@ class TvxRegionForm : public TGraphicControl {
     void DefineProperties(TFiler& Filer) override;
 
 protected:
+    // A description fills the mask in place; without a stored region, the mask shapes the form.
+    void Loaded() override;
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -229,4 +230,36 @@ TEST_F(Launcher, OnLineRegistrationHandsTheMakersPageToTheShell) {
     EXPECT_EQ(got, TfrmMain::RegistrationPage);
     SetShellOpener(nullptr);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(Launcher, TheAboutBoxWearsTheLaunchersSkinAndClosesByEitherCloseControl) {
+    struct Case {
+        const char* how;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"its Close button", [] { Click(frmAbout->btnClose); }},
+        {"the caption's close button", [] {
+             const auto& buttons = frmAbout->Frame->CaptionButtons();
+             ASSERT_EQ(buttons.size(), 1u) << "a close button only";
+             const RECT r = buttons[0].Rect;
+             Click(frmAbout->Frame, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TvxSchemeStore* skin = nullptr;
+        bool closed = false;
+        ClickIntoModal(frmMain->vxSpeedButton1, [&] {
+            skin = StoreOf(frmAbout->Frame->Scheme());
+            c.close();
+            closed = frmAbout->ModalResult() != mrNone;
+            if (!closed) InjectClose(frmAbout->Handle());  // never leave the loop hanging
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(skin, frmMain->qlScheme1->SchemeStore());
+        EXPECT_FALSE(frmAbout->Visible());
+        EXPECT_TRUE(frmMain->Active());
+        Click(frmMain->vxEfButton1);  // the next round in the other skin
+    }
 }
