@@ -290,7 +290,12 @@ private:
         if (!h) return;
         switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE: InjectClose(h); break;
-        case SDL_WINDOWEVENT_MOVED: InjectMoved(h, {w.data1, w.data2}); break;
+        case SDL_WINDOWEVENT_MOVED: {
+            POINT origin{w.data1, w.data2};
+            QueryX11WindowOrigin(SDL_GetWindowFromID(w.windowID), origin);
+            InjectMoved(h, origin);
+            break;
+        }
         case SDL_WINDOWEVENT_SIZE_CHANGED: InjectResized(h, {w.data1, w.data2}); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: InjectActivated(h, true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: InjectActivated(h, false); break;

@@ -64,3 +64,15 @@ bool CaptureX11Screen(const RECT& area, Surface& out) {
     XCloseDisplay(dpy);
     return ok;
 }
+
+bool QueryX11WindowOrigin(SDL_Window* window, POINT& out) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* dpy = info.info.x11.display;
+    Window child;
+    int x, y;
+    if (!XTranslateCoordinates(dpy, info.info.x11.window, DefaultRootWindow(dpy), 0, 0, &x, &y, &child)) return false;
+    out = {x, y};
+    return true;
+}
