@@ -1,5 +1,6 @@
-// TfrmAbout: the about box, skinned with the launcher's scheme so that it follows the launcher's
-// skin. Its caption's close button and "Close" close it.
+// TfrmAbout: the about box. On creation it takes the launcher's scheme, marble and sounds, so
+// that it wears the launcher's skin of the moment; its description stays readable on its own
+// (vxview shows it plain). Its caption's close button and "Close" close it.
 #pragma once
 #include "controls/VXButtons.h"
 #include "controls/VXLabels.h"
@@ -15,5 +16,6 @@ class TfrmAbout : public TForm {
     TvxBitLabel* Title = nullptr;
     TvxEfButton* btnClose = nullptr;
 
+    void FormCreate(TObject* Sender);
     void CloseClick(TObject* Sender);
 };

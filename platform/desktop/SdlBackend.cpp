@@ -238,7 +238,11 @@ private:
     // frameless window that focus is lost until the pointer re-enters, and the next click comes
     // with no window and the last position SDL knew (it would land beside the painted button it
     // was aimed at).
-    static POINT Pointer() {
+    // SDL's global mouse state is not refreshed by every motion (it lagged behind under xdotool),
+    // so the server is asked first.
+    POINT Pointer() const {
+        POINT p;
+        if (!byId_.empty() && QueryX11Pointer(SDL_GetWindowFromID(byId_.begin()->first), p)) return p;
         int x = 0, y = 0;
         SDL_GetGlobalMouseState(&x, &y);
         return {x, y};

@@ -76,3 +76,16 @@ bool QueryX11WindowOrigin(SDL_Window* window, POINT& out) {
     out = {x, y};
     return true;
 }
+
+bool QueryX11Pointer(SDL_Window* window, POINT& out) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* dpy = info.info.x11.display;
+    Window root, child;
+    int rootX, rootY, winX, winY;
+    unsigned mask;
+    if (!XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rootX, &rootY, &winX, &winY, &mask)) return false;
+    out = {rootX, rootY};
+    return true;
+}
