@@ -1,7 +1,8 @@
 // The launcher under a user's hand: every button opens its window (modal ones close back to the
 // launcher, the objects form stays modeless and single), the buttons sound as they should, the
 // skin switches and switches back, the caption texts hide and show, the registration page goes
-// to the shell, and the launcher's hint look comes back whenever the launcher is active again.
+// to the shell, the launcher's hint look comes back whenever the launcher is active again, and
+// the about box closes by either of its close controls.
 #include "support/demo_testing.h"
 #include "host/forms/FormImage.h"
 #include "host/forms/Screen.h"
@@ -9,7 +10,9 @@
 #include "platform/Sound.h"
 
 #include <gtest/gtest.h>
-#include <cstdio>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
