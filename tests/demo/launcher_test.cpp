@@ -144,6 +144,12 @@ TEST_F(Launcher, TheLaunchersHintLookReturnsWhenItIsActiveAgain) {
     EXPECT_TRUE(frmMain->MainFormHint->Active());
     EXPECT_FALSE(frmMain->OFPDemoHint->Active());
     EXPECT_EQ(TvxHint::InUse(), frmMain->MainFormHint);
+    InjectMouseMove(At(frmMain->qlSchemeButton1));
+    Headless().Advance(UINT(Application->HintPause()) + 100);
+    Settle();
+    ASSERT_TRUE(Application->HintShowing()) << "the About button's own hint";
+    EXPECT_NE(dynamic_cast<TvxHintWindow*>(Application->HintWindow()), nullptr) << "drawn in the launcher's look";
+    EXPECT_EQ(Application->HintWindow()->Caption(), "About\r\nVexora");
     OFPForm->Close();
     Settle();
 
