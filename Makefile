@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test deps demo-deps build asan fuzz bench format clean gallery art
+.PHONY: demo test deps demo-deps build asan fuzz bench format clean gallery art screenshots
 
 deps:
 	@bash tools/install-deps.sh test
@@ -31,6 +31,14 @@ art: deps
 	@mkdir -p demo/art
 	@$(BUILD)/tools/vxart demo/art
 	@$(BUILD)/tools/vxart --contact-sheet docs/demo-art.png
+
+# Every window of vxdemo rendered headless to docs/screenshots/<name>.png (docs/demo.md shows them).
+screenshots: demo-deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vxshot
+	@rm -f docs/screenshots/*.png
+	@$(BUILD)/tools/vxshot --all docs/screenshots >/dev/null
+	@echo "The $$(ls docs/screenshots/*.png | wc -l) windows of vxdemo are in docs/screenshots/"
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

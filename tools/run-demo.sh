@@ -11,5 +11,6 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 out="$build/screenshots"
 mkdir -p "$out"
-"$build/tools/vxshot" --all "$out"
-echo "No display here: every window of vxdemo was rendered to $out/"
+rm -f "$out"/*.png
+"$build/tools/vxshot" --all "$out" >/dev/null
+echo "No display here: the $(ls "$out"/*.png | wc -l) windows of vxdemo were rendered to $out/ (the launcher is frmMain.png)."

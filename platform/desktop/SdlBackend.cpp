@@ -238,7 +238,11 @@ private:
     // frameless window that focus is lost until the pointer re-enters, and the next click comes
     // with no window and the last position SDL knew (it would land beside the painted button it
     // was aimed at).
-    static POINT Pointer() {
+    // SDL's global mouse state is not refreshed by every motion (it lagged behind under xdotool),
+    // so the server is asked first.
+    POINT Pointer() const {
+        POINT p;
+        if (!byId_.empty() && QueryX11Pointer(SDL_GetWindowFromID(byId_.begin()->first), p)) return p;
         int x = 0, y = 0;
         SDL_GetGlobalMouseState(&x, &y);
         return {x, y};
@@ -290,7 +294,12 @@ private:
         if (!h) return;
         switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE: InjectClose(h); break;
-        case SDL_WINDOWEVENT_MOVED: InjectMoved(h, {w.data1, w.data2}); break;
+        case SDL_WINDOWEVENT_MOVED: {
+            POINT origin{w.data1, w.data2};
+            QueryX11WindowOrigin(SDL_GetWindowFromID(w.windowID), origin);
+            InjectMoved(h, origin);
+            break;
+        }
         case SDL_WINDOWEVENT_SIZE_CHANGED: InjectResized(h, {w.data1, w.data2}); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: InjectActivated(h, true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: InjectActivated(h, false); break;

@@ -64,3 +64,28 @@ bool CaptureX11Screen(const RECT& area, Surface& out) {
     XCloseDisplay(dpy);
     return ok;
 }
+
+bool QueryX11WindowOrigin(SDL_Window* window, POINT& out) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* dpy = info.info.x11.display;
+    Window child;
+    int x, y;
+    if (!XTranslateCoordinates(dpy, info.info.x11.window, DefaultRootWindow(dpy), 0, 0, &x, &y, &child)) return false;
+    out = {x, y};
+    return true;
+}
+
+bool QueryX11Pointer(SDL_Window* window, POINT& out) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* dpy = info.info.x11.display;
+    Window root, child;
+    int rootX, rootY, winX, winY;
+    unsigned mask;
+    if (!XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rootX, &rootY, &winX, &winY, &mask)) return false;
+    out = {rootX, rootY};
+    return true;
+}

@@ -17,3 +17,9 @@ void ShapeNativeWindow(SDL_Window* window, bool shaped, const RECT* rects, std::
 void TolerateVanishedWindows();
 // Reads the screen inside `area` from the X server into a 32-bit surface; false without X11.
 bool CaptureX11Screen(const RECT& area, Surface& out);
+// Where the window's client area begins on the screen, asked of the X server: SDL's moved
+// events can count the window's own offset twice before the window manager has framed it.
+bool QueryX11WindowOrigin(SDL_Window* window, POINT& out);
+// Where the pointer is on the screen, asked of the X server over the connection of `window`;
+// false without X11.
+bool QueryX11Pointer(SDL_Window* window, POINT& out);

@@ -84,7 +84,7 @@ TEST_F(StartUp, TheWindowsAreMadeInOrderFromTheirDescriptions) {
     EXPECT_EQ(Application->MainForm(), frmMain);
     EXPECT_EQ(Application->Title(), "Vexora-Demo");
     EXPECT_EQ(fmincts->Color(), clBlack);
-    EXPECT_EQ(frmMain->Color(), TColor(0xCECECE));
+    EXPECT_EQ(frmMain->Color(), frmMain->qlSchemeStore1->BaseColor()) << "the skin gives the launcher its colour";
     EXPECT_EQ(fmbmpctrls->FormStyle(), fsStayOnTop);
     EXPECT_EQ(OFPForm, Application->FindComponent("OFPForm"));
 }
@@ -125,23 +125,27 @@ TEST_F(StartUp, TheLoopShowsTheLauncherAndEndsWhenItCloses) {
     }
 }
 
-TEST_F(StartUp, TheLauncherIsDraggedByItsTopStripAndRendersAsOnScreen) {
+TEST_F(StartUp, TheLauncherIsDraggedByItsSkinnedCaptionAndRendersAsOnScreen) {
     const Surface shot = FormImage(frmMain);
     ASSERT_EQ(shot.width, 446);
     ASSERT_EQ(shot.height, 333);
-    EXPECT_EQ(shot.Get(200, 200), RGB(0xCE, 0xCE, 0xCE));
-    EXPECT_EQ(shot.Get(200, 5), GetSysColor(COLOR_ACTIVECAPTION)) << "the strip that moves the window";
     EXPECT_FALSE(frmMain->Visible()) << "rendering leaves a hidden window hidden";
 
     frmMain->Show();
     PumpMessages();
-    const POINT strip = frmMain->ClientToScreen({60, 8}), body = frmMain->ClientToScreen({60, 100});
-    EXPECT_EQ(SendMessageA(frmMain->Handle(), WM_NCHITTEST, 0, MAKELPARAM(strip.x, strip.y)), HTCAPTION);
+    const POINT origin = frmMain->ClientToScreen({0, 0});
+    for (POINT p : {POINT{200, 20}, POINT{3, 3}, POINT{60, 110}, POINT{200, 300}, POINT{440, 330}}) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(shot.Get(p.x, p.y), ScreenPixel(origin.x + p.x, origin.y + p.y));
+    }
+
+    const POINT caption = frmMain->ClientToScreen({60, 20}), body = frmMain->ClientToScreen({60, 100});
+    EXPECT_EQ(SendMessageA(frmMain->Handle(), WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
     EXPECT_EQ(SendMessageA(frmMain->Handle(), WM_NCHITTEST, 0, MAKELPARAM(body.x, body.y)), HTCLIENT);
-    InjectMouseButton(strip, 0, true);
-    InjectMouseMove({strip.x + 30, strip.y + 20});
-    InjectMouseButton({strip.x + 30, strip.y + 20}, 0, false);
+    InjectMouseButton(caption, 0, true);
+    InjectMouseMove({caption.x + 30, caption.y + 20});
+    InjectMouseButton({caption.x + 30, caption.y + 20}, 0, false);
     PumpMessages();
-    EXPECT_EQ(frmMain->ClientToScreen({60, 8}).x, strip.x + 30);
-    EXPECT_EQ(frmMain->ClientToScreen({60, 8}).y, strip.y + 20);
+    EXPECT_EQ(frmMain->ClientToScreen({60, 20}).x, caption.x + 30);
+    EXPECT_EQ(frmMain->ClientToScreen({60, 20}).y, caption.y + 20);
 }

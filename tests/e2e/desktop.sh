@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end on a real X server: Xvfb with openbox, vxdemo on it; xdotool finds the window
-# titled "Vexora-Demo", drags it by its top strip, clicks inside and closes it; Ctrl+C and
+# titled "Vexora-Demo", drags it by its skinned caption, clicks inside and closes it; Ctrl+C and
 # SIGTERM end it; it never loads OpenGL; a display that cannot be opened ends it at once with
 # one line; the clipboard reaches another program. Everything started here is stopped on the
 # way out.
@@ -48,7 +48,7 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 x0=$X y0=$Y
 echo "window $win at $x0,$y0 (${WIDTH}x${HEIGHT})"
 
-# Drag by the top strip.
+# Drag by the skinned caption.
 xdotool mousemove $((x0 + 60)) $((y0 + 8)) mousedown 1
 sleep 0.2
 for step in 1 2 3 4 5; do xdotool mousemove $((x0 + 60 + step * 20)) $((y0 + 8 + step * 10)); sleep 0.05; done

@@ -24,7 +24,10 @@ grep -q "none.vxform: no such file" "$work/err" || fail "no message for a missin
 
 start_x_session
 
-file="$work/about.vxform"
+# The copy sits beside the demo's art, so that its art references resolve as in the tree.
+mkdir "$work/forms"
+ln -s "$(cd "$forms/../art" && pwd)" "$work/art"
+file="$work/forms/about.vxform"
 cp "$forms/TfrmAbout.vxform" "$file"
 SDL_AUDIODRIVER=dummy "$vxview" "$file" 2>"$work/err" &
 pid=$!

@@ -95,6 +95,22 @@ TEST_F(RegionForm, TheRegionIsStoredAndReadBack) {
     EXPECT_TRUE(EqualRgn(back->WindowRegion(), region->WindowRegion()));
 }
 
+TEST_F(RegionForm, ADescriptionWithOnlyTheMaskShapesTheFormOnLoading) {
+    std::string text = WriteDescription(form);
+    const std::size_t at = text.find("Region = {");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t line = text.rfind('\n', at) + 1;
+    text.erase(line, text.find("}\n", at) + 2 - line);  // the whole Region entry
+    ASSERT_EQ(text.find("Region ="), std::string::npos);
+    TForm* other = MakeForm({400, 100, 600, 300}, clRed);
+    other->LoadFromDescriptionText(text, "mask-only.vxform");
+    auto* back = dynamic_cast<TvxRegionForm*>(other->FindComponent(region->Name()));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->WindowRegion(), nullptr);
+    EXPECT_TRUE(EqualRgn(back->WindowRegion(), region->WindowRegion()));
+    EXPECT_EQ(other->ClientWidth(), 60);
+}
+
 TEST_F(FormsTest, RegionGraphicControlFillsTheNonWhitePixelsOfItsMask) {
     TForm* form = MakeForm({0, 0, 200, 100}, clBlue);
     auto* shape = new TvxRegionGraphicControl(form);
