@@ -1,7 +1,7 @@
 // Where each window of vxdemo has its own close control, read from the windows themselves (made
 // headless from their descriptions), for launcher.sh, which clicks it on the real desktop. Prints
 // one line per window that has one: "name x y", the control's middle in client coordinates.
-// A close control is, in this order: a visible control captioned "Close" or "Ok" (an accelerator
+// A close control is, in this order: a visible control with a click handler captioned "Close" or "Ok" (an accelerator
 // "&" aside), a visible control whose name says Close, or the close button of a skinned caption.
 #include "demo/StartUp.h"
 #include "host/controls/Control.h"
@@ -24,6 +24,9 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Something a click acts on: a label that says "Close" beside the real control is not one.
+bool Clickable(const TControl* c) { return bool(c->OnClick()); }
+
 bool Shown(const TControl* c, const TCustomForm* form) {
     for (; c && c != form; c = c->Parent())
         if (!c->Visible()) return false;
@@ -38,7 +41,8 @@ std::optional<POINT> Middle(const TControl* c, const TCustomForm* form) {
 std::optional<POINT> CloseControl(TCustomForm* form) {
     auto find = [&](auto matches) -> const TControl* {
         for (int i = 0; i < form->ComponentCount(); ++i)
-            if (auto* c = dynamic_cast<const TControl*>(form->Components(i)); c && Shown(c, form) && matches(c))
+            if (auto* c = dynamic_cast<const TControl*>(form->Components(i));
+                c && Shown(c, form) && Clickable(c) && matches(c))
                 return c;
         return nullptr;
     };

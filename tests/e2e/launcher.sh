@@ -68,7 +68,7 @@ find_window() {
 # manager; waits at most 5 s for it to go.
 close_window() {
   local name=$1 id=$2
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  client_origin "$id"
   if [ -n "${close_at[$name]:-}" ]; then
     read -r cx cy <<< "${close_at[$name]}"
     click $((X + cx)) $((Y + cy))

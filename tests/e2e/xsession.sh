@@ -33,3 +33,11 @@ start_x_session() {
   pids+=($!)
   sleep 0.5  # openbox takes over the screen
 }
+# Sets X and Y to where window $1's client area begins on the screen. xwininfo asks the server
+# for the absolute position; xdotool's geometry counts a window manager's frame twice.
+client_origin() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<< "$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<< "$info")
+}
