@@ -78,7 +78,8 @@ void TOFObject::MouseLeave() {
 bool TOFObject::NeedsMorphStep() const { return (FActive && FMorphFactor < 1) || (!FActive && FMorphFactor > 0); }
 
 void TOFObject::MorphStep() {
-    SetMorphFactor(FMorphFactor + (FActive ? 0.1 : -0.1));
+    // In whole tenths, so that ten steps make a whole fade despite rounding.
+    SetMorphFactor(std::round(FMorphFactor * 10 + (FActive ? 1 : -1)) / 10);
     PaintImmediate();
 }
 

@@ -66,6 +66,7 @@ void TOFTrackBarObject::MouseDown(int X, int Y, TMouseButton Button) {
     if (Button == mbLeft && ofrect::Contains(thumb, X, Y)) {
         FPressed = true;
         FLastX = X, FLastY = Y;
+        FGrab = FOrientation == 0 ? FCentre.x - X : FCentre.y - Y;
         if (!Empty(FPressedRect)) PaintImmediate();
     } else if (Button == mbLeft && FClickJumps) {
         if (FOrientation == 0)
@@ -78,12 +79,11 @@ void TOFTrackBarObject::MouseDown(int X, int Y, TMouseButton Button) {
 
 void TOFTrackBarObject::MouseMove(int X, int Y) {
     if (FPressed) {
-        const LONG lo = FOrientation == 0 ? std::min(FStart.x, FEnd.x) : std::min(FStart.y, FEnd.y);
-        const LONG hi = FOrientation == 0 ? std::max(FStart.x, FEnd.x) : std::max(FStart.y, FEnd.y);
+        // The thumb keeps the place where it was taken under the mouse, and stays on the track.
         POINT c = FCentre;
-        (FOrientation == 0 ? c.x : c.y) += FOrientation == 0 ? X - FLastX : Y - FLastY;
-        const LONG along = FOrientation == 0 ? c.x : c.y;
-        if (along >= lo && along <= hi) MoveThumb(c);
+        if (FOrientation == 0) c.x = std::clamp<LONG>(X + FGrab, std::min(FStart.x, FEnd.x), std::max(FStart.x, FEnd.x));
+        else c.y = std::clamp<LONG>(Y + FGrab, std::min(FStart.y, FEnd.y), std::max(FStart.y, FEnd.y));
+        MoveThumb(c);
     }
     FLastX = X, FLastY = Y;
     TOFObject::MouseMove(X, Y);

@@ -447,7 +447,7 @@ private:
     RECT FThumbRect, FPressedRect;
     int FOrientation;
     bool FPressed = false;
-    int FLastX = 0, FLastY = 0;
+    int FLastX = 0, FLastY = 0, FGrab = 0;
     bool FClickJumps;
 };
 
