@@ -172,7 +172,10 @@ bool TvxObjectsForm::OwnerMessage(TMessage& Message) {
         return false;
     }
     case WM_SHOWWINDOW:
-        if (!Message.WParam) StopTimers();  // a hidden form costs nothing
+        if (!Message.WParam) {  // a hidden form costs nothing
+            StopTimers();
+            FinishFades();
+        }
         return false;
     case WM_ERASEBKGND:  // the picture covers the whole form
         Message.Result = 0;

@@ -250,6 +250,7 @@ private:
     void AnimationTick(TObject*);
     void TrackingTick(TObject*);
     void StopTimers();
+    void FinishFades();
     bool OwnerMessage(TMessage& Message);
     void PicturesChanged(TObject*);
     TOFObject* At(int Index) const;

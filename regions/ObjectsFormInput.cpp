@@ -67,6 +67,12 @@ void TvxObjectsForm::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 
 void TvxObjectsForm::StartMorph() {
     if (Showing()) FMorphTimer->SetEnabled(true);
+    else FinishFades();  // nobody sees them: every look is where it is going at once
+}
+
+void TvxObjectsForm::FinishFades() {
+    for (auto& o : FObjects)
+        if (o->Morph() && o->NeedsMorphStep()) o->SetMorphFactor(o->Active() ? 1 : 0);
 }
 
 void TvxObjectsForm::StartAnimation() {
