@@ -132,7 +132,7 @@ void TOFForm::PlayTimerTimer(TObject*) {
 
 void TOFForm::ShowSecond(int second) {
     FSecond = std::clamp(second, 0, TrackSeconds - 1);
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", FSecond / 60, FSecond % 60);
     ObjectsForm->SetLabelText(idTime, text);
     // The seek bar follows without seeking back.
@@ -144,7 +144,7 @@ void TOFForm::ShowSecond(int second) {
 void TOFForm::ShowTrack(int track) {
     if (ObjectsForm->GetSwitchState(idShuffle) == swOn && track != FTrack) track = 1 + Random(99);
     FTrack = std::clamp(track, 1, 99);
-    char text[4];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d", FTrack);
     ObjectsForm->SetLabelText(idTrack, text);
     ShowSecond(0);

@@ -119,7 +119,16 @@ TEST_F(ObjectsForm, DeclaredAsPublishedAndReadBackByteForByte) {
     EXPECT_FALSE(of->MorphRunning() || of->AnimationRunning() || of->TrackingRunning());
     const char* text =
         "object Host: TForm\n"
+        "  Left = 0\n"
+        "  Top = 0\n"
+        "  BorderStyle = bsNone\n"
+        "  ClientWidth = 50\n"
+        "  ClientHeight = 50\n"
         "  object Sheet: TvxObjectsForm\n"
+        "    Left = 0\n"
+        "    Top = 0\n"
+        "    Width = 50\n"
+        "    Height = 50\n"
         "    Draggable = True\n"
         "    ScanTypes.Strings = (\n"
         "      'TMemo')\n"
@@ -134,10 +143,7 @@ TEST_F(ObjectsForm, DeclaredAsPublishedAndReadBackByteForByte) {
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->Draggable());
     EXPECT_EQ(back->FontsSymbols()->Count(), 2);
-    other->SetName("Host");
-    std::string written = WriteDescription(back);
-    EXPECT_NE(written.find("ScanTypes.Strings"), std::string::npos) << written;
-    EXPECT_EQ(written.find("Align"), std::string::npos) << "alClient is the default";
+    EXPECT_EQ(WriteDescription(other), text) << "alClient, the default, is not written";
     EXPECT_THROW(TvxObjectsForm(nullptr), EInvalidCast);
 }
 
