@@ -4,6 +4,7 @@
 #include "regions/OFRects.h"
 
 #include "host/controls/Timer.h"
+#include "host/forms/Application.h"
 #include "host/graphics/Bitmap.h"
 
 #include <algorithm>
@@ -187,10 +188,12 @@ void TvxObjectsForm::ObjectEnter(int IDCode) {
     const int i = IndexOfObject(IDCode);
     SetHint(i < 0 ? std::string() : FObjects[std::size_t(i)]->Hint());
     if (!Hint().empty()) SetShowHint(true);
+    Application->HintChanged(this);
     if (FOnMouseEnterEvent) FOnMouseEnterEvent(this, IDCode);
 }
 
 void TvxObjectsForm::ObjectLeave(int IDCode) {
     if (!Hint().empty()) SetShowHint(false);
+    Application->HintChanged(this);
     if (FOnMouseLeaveEvent) FOnMouseLeaveEvent(this, IDCode);
 }

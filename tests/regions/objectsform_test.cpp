@@ -164,6 +164,26 @@ TEST_F(ObjectsForm, APlainObjectLightsUnderTheMouseWithItsHint) {
     EXPECT_EQ(log, (Log{"enter 1", "leave 1"}));
 }
 
+TEST_F(ObjectsForm, EachObjectShowsItsOwnHint) {
+    of->AddObject(1, {10, 10, 49, 29}, "first", false, {10, 10, 49, 29});
+    of->AddObject(2, {60, 10, 99, 29}, "second", false, {60, 10, 99, 29});
+    of->AddObject(3, {110, 10, 149, 29}, "", false, {110, 10, 149, 29});
+    Move(20, 20);
+    Headless().Advance(Application->HintPause() + 50);
+    Settle();
+    ASSERT_TRUE(Application->HintShowing());
+    EXPECT_EQ(Application->HintWindow()->Caption(), "first");
+    Move(70, 20);
+    Headless().Advance(Application->HintPause() + 50);
+    Settle();
+    ASSERT_TRUE(Application->HintShowing());
+    EXPECT_EQ(Application->HintWindow()->Caption(), "second");
+    Move(120, 20);
+    Headless().Advance(Application->HintPause() + 50);
+    Settle();
+    EXPECT_FALSE(Application->HintShowing()) << "an object without a hint shows none";
+}
+
 TEST_F(ObjectsForm, AMorphingObjectFadesInTenStepsOnTheMorphTimer) {
     of->AddObject(1, {10, 10, 49, 29}, "", true, {10, 10, 49, 29});
     Move(20, 20);
