@@ -248,6 +248,14 @@ void TApplication::CancelHint() {
     SetHintControl(nullptr);
 }
 
+void TApplication::HintChanged(TControl* Control) {
+    if (!Control || Control != FHintControl) return;
+    if (HintShowing()) FHintLeftAt = GetTickCount(), FHintRecent = true;
+    HideHint();
+    SetHintControl(nullptr);
+    MouseControlChanged(Control);
+}
+
 void TApplication::SetHintControl(TControl* Control) {
     if (FHintControl == Control) return;
     if (FHintControl) FHintControl->RemoveFreeNotification(this);

@@ -100,6 +100,9 @@ class TApplication : public TComponent {
     THintWindow* HintWindow() const { return FHintWindow.get(); }
     bool HintShowing() const;
     void CancelHint();
+    // The control under the mouse shows another hint now (parts of one control with hints of
+    // their own): the current hint goes and the new one comes as if the mouse had moved on.
+    void HintChanged(TControl* Control);
 
     const TShowHintEvent& OnShowHint() const { return FOnShowHint; }
     void SetOnShowHint(const TShowHintEvent& Value) { FOnShowHint = Value; }
