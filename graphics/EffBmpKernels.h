@@ -5,6 +5,8 @@
 #pragma once
 #include "platform/WinTypes.h"
 
+#include <cstdint>
+
 namespace effbmp {
 
 // row[i] = clamp(Round(keep * row[i] + take * with[i])) for i < bytes, the products and their
@@ -19,5 +21,13 @@ void MirrorRow(BYTE* row, int width);
 void BlurBytes(BYTE* cur, const BYTE* up, const BYTE* down, const BYTE* keep, int from, int to, int offset);
 // set[i] = 0xFF where byte i of the row lies in a pixel whose mask pixel is not black, else 0.
 void MaskRow(const BYTE* mask, BYTE* set, int width);
+// AddNoise on the `width` pixels of a row from the generator state `seed`: each channel gains
+// ScaleRandom(next seed, range) - half, clamped, drawn red, green, blue pixel by pixel. Returns
+// the state after the row's 3 * width draws.
+std::uint32_t NoiseRow(BYTE* row, int width, std::uint32_t seed, std::uint32_t range, int half);
+// WaveDistort of a width x height picture with rows rowBytes apart: pixel (x, y) becomes the
+// original pixel (clamp(Round(rowShift[y] + x)), clamp(Round(columnShift[x] + y))), each shift
+// below 2^31 in size.
+void WavePicture(BYTE* bits, int rowBytes, int width, int height, const double* rowShift, const double* columnShift);
 
 } // namespace effbmp
