@@ -14,6 +14,11 @@ namespace effbmp {
 void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
 // The same with a pair of weights per byte.
 void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes);
+// row[i] = clamp(Round(keep[i] * row[i] + add[i])): WeighRowPerByte with the products of the
+// other row worked out before.
+void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes);
+// WeighRow of `width` pixels with `colour`, a row of as many pixels of one colour.
+void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take);
 // Reverses the order of the `width` 3-byte pixels of a row.
 void MirrorRow(BYTE* row, int width);
 // cur[i] = (up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) / 4 for

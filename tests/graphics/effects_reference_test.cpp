@@ -1,5 +1,6 @@
 // Every fast effect of TEffectBmp gives the bytes of its plain reference, on random pictures of
 // odd sizes and random parameters, among them the factors whose products land on exact halves.
+#define HWY_WANT_AVX3_DL  // some row loops have a version for it
 #include "graphics/EffBmp.h"
 #include "graphics/EffBmpKernels.h"
 #include "host/Random.h"
@@ -135,7 +136,7 @@ void ForEachInstructionSet(const Check& check) {
 } // namespace
 
 TEST(EffectsReference, FastEffectsGiveTheBytesOfThePlainOnes) {
-    const std::pair<int, int> sizes[] = {{1, 1}, {3, 7}, {17, 5}, {64, 3}, {1000, 999}};
+    const std::pair<int, int> sizes[] = {{1, 1}, {3, 7}, {17, 5}, {64, 3}, {300, 5}, {1000, 999}};
     std::mt19937 rng(20240611);
     ForEachInstructionSet([&](const std::string& target) {
         for (const Effect& e : kEffects)
