@@ -2,7 +2,7 @@
 // the plain loops step for step: widen the bytes to doubles, multiply, add (never fused: the
 // build forbids contraction), round by the 1.5 * 2^52 shift, which leaves the whole number in
 // the low 32 bits of the double, and narrow with saturation, which is the clamp to 0 .. 255.
-#define HWY_WANT_AVX3_DL  // byte permutes for WeighRowWithColour
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "graphics/EffBmpKernels.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h

@@ -1,5 +1,6 @@
 // The row loops of AddNoise and WaveDistort (see EffBmpKernels.h), compiled once per instruction
 // set. Both work on whole pixels in vectors of 32-bit lanes and finish a row with the plain loop.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "graphics/EffBmpScatter.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h

@@ -1,7 +1,7 @@
 // The row expanders of IndexedRows.h, compiled once per instruction set. Up to 16 colours the
 // table fits one vector register and each channel is a byte shuffle; 256 colours take the
 // two-register byte permutes of AVX-512 VBMI, elsewhere the plain loop.
-#define HWY_WANT_AVX3_DL  // the byte permutes
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "platform/gdi/IndexedRows.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h

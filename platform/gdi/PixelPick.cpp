@@ -1,4 +1,5 @@
 // PickColors32 of PixelPick.h, compiled once per instruction set.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "platform/gdi/PixelPick.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h

@@ -1,6 +1,6 @@
 // Every fast effect of TEffectBmp gives the bytes of its plain reference, on random pictures of
 // odd sizes and random parameters, among them the factors whose products land on exact halves.
-#define HWY_WANT_AVX3_DL  // some row loops have a version for it
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "graphics/EffBmp.h"
 #include "graphics/EffBmpKernels.h"
 #include "host/Random.h"

@@ -1,5 +1,5 @@
 // Bitmaps and DIB sections: layouts, queries and device-independent transfers.
-#define HWY_WANT_AVX3_DL  // the indexed expanders have a version for it
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "platform/Gdi.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Block transfers: raster operations, format conversions, stretching and clipping.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "platform/Gdi.h"
 
 #include <gtest/gtest.h>
