@@ -116,8 +116,12 @@ void WaveSpan(BYTE* out, const BYTE* source, int rowBytes, int width, int height
                                     place(hn::Add(hn::LoadU(dd, columnShift + x), row), bottom));
         const auto offset = hn::Add(hn::Mul(sy, stride), hn::Mul(sx, three));
         const auto pixel = hn::BitCast(du, hn::GatherOffset(di, base, offset));
-        hn::StoreInterleaved3(hn::TruncateTo(d8, pixel), hn::TruncateTo(d8, hn::ShiftRight<8>(pixel)),
-                              hn::TruncateTo(d8, hn::ShiftRight<16>(pixel)), d8, out + 3 * x);
+        // Each byte masked and narrowed with saturation: Highway 1.0's TruncateTo picks the wrong
+        // bytes on AVX-512 VBMI.
+        const auto byte = hn::Set(du, 0xFF);
+        auto channel = [&](hn::Vec<decltype(du)> v) { return hn::DemoteTo(d8, hn::BitCast(di, hn::And(v, byte))); };
+        hn::StoreInterleaved3(channel(pixel), channel(hn::ShiftRight<8>(pixel)), channel(hn::ShiftRight<16>(pixel)), d8,
+                              out + 3 * x);
     }
 #endif
     for (; x < end; ++x) {
