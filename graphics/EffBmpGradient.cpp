@@ -41,9 +41,10 @@ std::vector<double> LineWeights(int length, TGradKind kind) {
     return weights;
 }
 
-// `fullRow(y)` gives the bytes of row y that are full where the weight is 0.
+// `fullRow(y)` gives the bytes of row y that are full where the weight is 0; with `oneColour`
+// they are the same row of one colour for every y, whose share is worked out once.
 template <class FullRow>
-void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow) {
+void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow, bool oneColour) {
     const int width = bmp.Width(), height = bmp.Height(), bytes = 3 * width;
     if (width == 0 || height == 0) return;
     switch (kind) {
@@ -53,6 +54,12 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow) {
         const std::vector<double> columns = LineWeights(width, kind);
         std::vector<double> w(static_cast<std::size_t>(bytes)), v(static_cast<std::size_t>(bytes));
         for (int i = 0; i < bytes; ++i) w[i] = columns[i / 3], v[i] = 1.0 - w[i];
+        if (oneColour) {
+            const BYTE* full = fullRow(0);
+            for (int i = 0; i < bytes; ++i) v[i] *= full[i];
+            for (int y = 0; y < height; ++y) WeighRowAdding(bmp.ScanLine(y), w.data(), v.data(), bytes);
+            return;
+        }
         for (int y = 0; y < height; ++y) WeighRowPerByte(bmp.ScanLine(y), fullRow(y), w.data(), v.data(), bytes);
         return;
     }
@@ -60,7 +67,10 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow) {
     case gdBottom:
     case gdHCenter: {
         const std::vector<double> rows = LineWeights(height, kind);
-        for (int y = 0; y < height; ++y) WeighRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
+        for (int y = 0; y < height; ++y) {
+            if (oneColour) WeighRowWithColour(bmp.ScanLine(y), fullRow(y), width, rows[y], 1.0 - rows[y]);
+            else WeighRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
+        }
         return;
     }
     }
@@ -72,10 +82,10 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow) {
 void TEffectBmp::GradientColor(TColor color, TGradKind kind) {
     std::vector<BYTE> pattern(std::size_t(FWidth) * 3);
     FillPattern(pattern.data(), FWidth, ResolveColor(color));
-    Fade(*this, kind, [&](int) { return pattern.data(); });
+    Fade(*this, kind, [&](int) { return pattern.data(); }, true);
 }
 
 void TEffectBmp::GradientBitmap(const TEffectBmp& other, TGradKind kind) {
     if (other.FWidth != FWidth || other.FHeight != FHeight) return;
-    Fade(*this, kind, [&](int y) { return other.ScanLine(y); });
+    Fade(*this, kind, [&](int y) { return other.ScanLine(y); }, false);
 }

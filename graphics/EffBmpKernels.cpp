@@ -2,6 +2,7 @@
 // the plain loops step for step: widen the bytes to doubles, multiply, add (never fused: the
 // build forbids contraction), round by the 1.5 * 2^52 shift, which leaves the whole number in
 // the low 32 bits of the double, and narrow with saturation, which is the clamp to 0 .. 255.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "graphics/EffBmpKernels.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h
@@ -21,14 +22,24 @@ namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
 #if HWY_TARGET != HWY_SCALAR
+// The N bytes at a as doubles.
+template <class D>
+hn::Vec<D> Widened(D d, const BYTE* a) {
+    const hn::Rebind<int32_t, D> di;
+    const hn::Rebind<uint8_t, D> d8;
+    return hn::PromoteTo(d, hn::PromoteTo(di, hn::LoadU(d8, a)));
+}
+
+// x + 1.5 * 2^52: the whole number nearest to x in the low 32 bits of a double.
+template <class D>
+hn::Vec<D> Shifted(D d, hn::Vec<D> x) {
+    return hn::Add(x, hn::Set(d, 6755399441055744.0));
+}
+
 // keep * a + take * b for the N bytes at a and b, as the bits of doubles shifted by 1.5 * 2^52.
 template <class D>
 hn::Vec<D> Weighed(D d, const BYTE* a, const BYTE* b, hn::Vec<D> keep, hn::Vec<D> take) {
-    const hn::Rebind<int32_t, D> di;
-    const hn::Rebind<uint8_t, D> d8;
-    const auto x = hn::PromoteTo(d, hn::PromoteTo(di, hn::LoadU(d8, a)));
-    const auto y = hn::PromoteTo(d, hn::PromoteTo(di, hn::LoadU(d8, b)));
-    return hn::Add(hn::Add(hn::Mul(x, keep), hn::Mul(y, take)), hn::Set(d, 6755399441055744.0));
+    return Shifted(d, hn::Add(hn::Mul(Widened(d, a), keep), hn::Mul(Widened(d, b), take)));
 }
 
 // Stores two vectors of shifted doubles as 2N clamped bytes.
@@ -65,6 +76,80 @@ void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const doub
     }
 #endif
     for (; i < bytes; ++i) row[i] = RoundToChannel(keep[i] * row[i] + take[i] * with[i]);
+}
+
+void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes) {
+    int i = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::ScalableTag<double> d;
+    const int n = int(hn::Lanes(d));
+    for (; i + 2 * n <= bytes; i += 2 * n) {
+        const auto lo = Shifted(d, hn::Add(hn::Mul(Widened(d, row + i), hn::LoadU(d, keep + i)), hn::LoadU(d, add + i)));
+        const auto hi = Shifted(d, hn::Add(hn::Mul(Widened(d, row + i + n), hn::LoadU(d, keep + i + n)),
+                                           hn::LoadU(d, add + i + n)));
+        StoreChannels(d, lo, hi, row + i);
+    }
+#endif
+    for (; i < bytes; ++i) row[i] = RoundToChannel(keep[i] * row[i] + add[i]);
+}
+
+#if HWY_TARGET == HWY_AVX3_DL
+// On long rows each channel goes through a table of its 256 results, made by WeighRow itself,
+// and a vector of 64 bytes through two-register byte permutes: a byte's low seven bits pick from
+// one of two halves of its channel's table, its high bit picks the half.
+constexpr int kTableWidth = 256;  // below this, the tables cost more than they save
+
+struct ChannelTable {
+    __m512i t[4];
+    hn::Vec512<uint8_t> Look(__m512i index, __mmask64 high) const {
+        return hn::Vec512<uint8_t>{_mm512_mask_blend_epi8(high, _mm512_permutex2var_epi8(t[0], index, t[1]),
+                                                          _mm512_permutex2var_epi8(t[2], index, t[3]))};
+    }
+};
+
+// Bit j of kChannelMask[k][c]: byte j of vector k of a block of 192 bytes belongs to channel c.
+struct ChannelMasks {
+    uint64_t mask[3][3];
+    constexpr ChannelMasks() : mask{} {
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 64; ++j) mask[k][(64 * k + j) % 3] |= uint64_t(1) << j;
+    }
+};
+constexpr ChannelMasks kChannels;
+
+int WeighRowByTables(BYTE* row, const BYTE* colour, int width, double keep, double take) {
+    if (width < kTableWidth) return 0;
+    alignas(64) BYTE table[3][256], full[256];
+    for (int c = 0; c < 3; ++c) {
+        for (int v = 0; v < 256; ++v) table[c][v] = BYTE(v);
+        std::memset(full, colour[c], sizeof full);
+        WeighRow(table[c], full, 256, keep, take);
+    }
+    ChannelTable channel[3];
+    for (int c = 0; c < 3; ++c)
+        for (int q = 0; q < 4; ++q) channel[c].t[q] = _mm512_load_si512(table[c] + 64 * q);
+    const int bytes = 3 * width;
+    int i = 0;
+    for (; i + 192 <= bytes; i += 192)
+        for (int k = 0; k < 3; ++k) {
+            BYTE* p = row + i + 64 * k;
+            const __m512i index = _mm512_loadu_si512(p);
+            const __mmask64 high = _mm512_movepi8_mask(index);
+            const auto blue = channel[0].Look(index, high), green = channel[1].Look(index, high),
+                       red = channel[2].Look(index, high);
+            const auto bg = hn::IfThenElse(hn::Mask512<uint8_t>{kChannels.mask[k][1]}, green, blue);
+            hn::StoreU(hn::IfThenElse(hn::Mask512<uint8_t>{kChannels.mask[k][2]}, red, bg), hn::Full512<uint8_t>(), p);
+        }
+    for (; i < bytes; ++i) row[i] = table[i % 3][row[i]];
+    return width;
+}
+#else
+int WeighRowByTables(BYTE*, const BYTE*, int, double, double) { return 0; }
+#endif
+
+void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take) {
+    if (WeighRowByTables(row, colour, width, keep, take) == width) return;
+    WeighRow(row, colour, 3 * width, keep, take);
 }
 
 // Byte j of a block of 16 pixels (48 bytes) read backwards by pixel: byte 3 * (15 - j / 3) + j % 3.
@@ -171,6 +256,8 @@ HWY_AFTER_NAMESPACE();
 namespace effbmp {
 HWY_EXPORT(WeighRow);
 HWY_EXPORT(WeighRowPerByte);
+HWY_EXPORT(WeighRowAdding);
+HWY_EXPORT(WeighRowWithColour);
 HWY_EXPORT(MirrorRow);
 HWY_EXPORT(MaskRow);
 HWY_EXPORT(BlurBytes);
@@ -180,6 +267,12 @@ void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
 }
 void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes) {
     HWY_DYNAMIC_DISPATCH(WeighRowPerByte)(row, with, keep, take, bytes);
+}
+void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes) {
+    HWY_DYNAMIC_DISPATCH(WeighRowAdding)(row, keep, add, bytes);
+}
+void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take) {
+    HWY_DYNAMIC_DISPATCH(WeighRowWithColour)(row, colour, width, keep, take);
 }
 void MirrorRow(BYTE* row, int width) { HWY_DYNAMIC_DISPATCH(MirrorRow)(row, width); }
 void MaskRow(const BYTE* mask, BYTE* set, int width) { HWY_DYNAMIC_DISPATCH(MaskRow)(mask, set, width); }

@@ -5,6 +5,8 @@
 #pragma once
 #include "platform/WinTypes.h"
 
+#include <cstdint>
+
 namespace effbmp {
 
 // row[i] = clamp(Round(keep * row[i] + take * with[i])) for i < bytes, the products and their
@@ -12,6 +14,11 @@ namespace effbmp {
 void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
 // The same with a pair of weights per byte.
 void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes);
+// row[i] = clamp(Round(keep[i] * row[i] + add[i])): WeighRowPerByte with the products of the
+// other row worked out before.
+void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes);
+// WeighRow of `width` pixels with `colour`, a row of as many pixels of one colour.
+void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take);
 // Reverses the order of the `width` 3-byte pixels of a row.
 void MirrorRow(BYTE* row, int width);
 // cur[i] = (up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) / 4 for
@@ -19,5 +26,13 @@ void MirrorRow(BYTE* row, int width);
 void BlurBytes(BYTE* cur, const BYTE* up, const BYTE* down, const BYTE* keep, int from, int to, int offset);
 // set[i] = 0xFF where byte i of the row lies in a pixel whose mask pixel is not black, else 0.
 void MaskRow(const BYTE* mask, BYTE* set, int width);
+// AddNoise on the `width` pixels of a row from the generator state `seed`: each channel gains
+// ScaleRandom(next seed, range) - half, clamped, drawn red, green, blue pixel by pixel. Returns
+// the state after the row's 3 * width draws.
+std::uint32_t NoiseRow(BYTE* row, int width, std::uint32_t seed, std::uint32_t range, int half);
+// WaveDistort of a width x height picture with rows rowBytes apart: pixel (x, y) becomes the
+// original pixel (clamp(Round(rowShift[y] + x)), clamp(Round(columnShift[x] + y))), each shift
+// below 2^31 in size.
+void WavePicture(BYTE* bits, int rowBytes, int width, int height, const double* rowShift, const double* columnShift);
 
 } // namespace effbmp

@@ -33,8 +33,6 @@ void MixColorArea(TEffectBmp& bmp, TColor color, const ClippedArea& a) {
     for (int y = a.y; y < a.y + a.height; ++y) Average(bmp.ScanLine(y) + 3 * a.x, pattern.data(), 3 * a.width);
 }
 
-inline BYTE AddClamped(BYTE channel, long long offset) { return BYTE(std::clamp(channel + offset, 0LL, 255LL)); }
-
 } // namespace
 
 void TEffectBmp::MixColor(TColor color) { MixColorArea(*this, color, {0, 0, 0, 0, FWidth, FHeight}); }
@@ -83,21 +81,7 @@ void TEffectBmp::AddNoise(int amount) {
     const std::uint64_t draws = 3ULL * std::uint64_t(FWidth) * std::uint64_t(FHeight);
     // Amounts below 2 add nothing, but the shared sequence moves on as if the draws were made.
     if (amount < 2) return SetRandSeed(SkipRandSeed(RandSeed(), draws));
-    const std::uint32_t range = std::uint32_t(amount);
-    const long long half = amount / 2;
-    constexpr TRandJump kTwoDraws = RandJump(2), kThreeDraws = RandJump(3);
     std::uint32_t seed = RandSeed();
-    for (int y = 0; y < FHeight; ++y) {
-        BYTE* p = ScanLine(y);
-        for (int x = 0; x < FWidth; ++x, p += 3) {
-            // Drawn red, green, blue; stored blue, green, red. The three seeds come straight from
-            // the one before, so they do not wait for each other.
-            const std::uint32_t s1 = NextRandSeed(seed), s2 = kTwoDraws(seed), s3 = kThreeDraws(seed);
-            seed = s3;
-            p[2] = AddClamped(p[2], ScaleRandom(s1, range) - half);
-            p[1] = AddClamped(p[1], ScaleRandom(s2, range) - half);
-            p[0] = AddClamped(p[0], ScaleRandom(s3, range) - half);
-        }
-    }
+    for (int y = 0; y < FHeight; ++y) seed = NoiseRow(ScanLine(y), FWidth, seed, std::uint32_t(amount), amount / 2);
     SetRandSeed(seed);
 }

@@ -3,6 +3,7 @@
 #include "GdiBlit.h"
 #include "GdiDC.h"
 #include "gdi/Blitter.h"
+#include "gdi/IndexedRows.h"
 
 #include <algorithm>
 #include <climits>
@@ -58,9 +59,11 @@ public:
                                              from.colors.size() * sizeof(RGBQUAD)) == 0);
         if (!same_) rgb_.resize(std::size_t(width_));
         if (from.bpp <= 8)
-            for (std::size_t i = 0; i < from.colors.size() && i < 256; ++i)
-                lut_[i] = DWORD(from.colors[i].rgbBlue) | (DWORD(from.colors[i].rgbGreen) << 8) |
-                          (DWORD(from.colors[i].rgbRed) << 16);
+            for (std::size_t i = 0; i < from.colors.size() && i < 256; ++i) {
+                const RGBQUAD& c = from.colors[i];
+                lut_[i] = DWORD(c.rgbBlue) | (DWORD(c.rgbGreen) << 8) | (DWORD(c.rgbRed) << 16);
+                palette_.blue[i] = c.rgbBlue, palette_.green[i] = c.rgbGreen, palette_.red[i] = c.rgbRed;
+            }
     }
 
     void Convert(int fy, int ty) {
@@ -68,9 +71,7 @@ public:
             std::memcpy(to_.Row(ty), from_.Row(fy), std::size_t((width_ * from_.bpp + 7) / 8));
             return;
         }
-        if (to_.bpp == 24 && from_.bpp == 8) return IndexedTo24<8>(from_.Row(fy), to_.Row(ty));
-        if (to_.bpp == 24 && from_.bpp == 4) return IndexedTo24<4>(from_.Row(fy), to_.Row(ty));
-        if (to_.bpp == 24 && from_.bpp == 1) return IndexedTo24<1>(from_.Row(fy), to_.Row(ty));
+        if (to_.bpp == 24 && from_.bpp <= 8) return IndexedRowTo24(from_.Row(fy), to_.Row(ty), width_, from_.bpp, palette_);
         if (from_.bpp == 8) {
             const BYTE* in = from_.Row(fy);
             for (int x = 0; x < width_; ++x) rgb_[std::size_t(x)] = lut_[in[x]];
@@ -81,25 +82,12 @@ public:
     }
 
 private:
-    // Indexed pixels straight to 24 bits: each pixel stores four bytes of its table entry and the
-    // next pixel overwrites the fourth, so only the last pixel is written byte by byte.
-    template <int Bpp>
-    void IndexedTo24(const BYTE* in, BYTE* out) const {
-        constexpr int perByte = 8 / Bpp, mask = (1 << Bpp) - 1;
-        auto index = [&](int x) { return (in[x / perByte] >> (8 - Bpp - (x % perByte) * Bpp)) & mask; };
-        int x = 0;
-        for (; x + 1 < width_; ++x) std::memcpy(out + 3 * x, &lut_[index(x)], 4);
-        for (; x < width_; ++x) {
-            const DWORD c = lut_[index(x)];
-            out[3 * x] = BYTE(c), out[3 * x + 1] = BYTE(c >> 8), out[3 * x + 2] = BYTE(c >> 16);
-        }
-    }
-
     const Surface& from_;
     Surface& to_;
     int width_;
     bool same_;
     DWORD lut_[256] = {};
+    IndexedPalette palette_;  // the same table by channel
     std::vector<DWORD> rgb_;
 };
 

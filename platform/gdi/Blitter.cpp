@@ -1,8 +1,10 @@
 #include "Blitter.h"
+#include "PixelPick.h"
 #include "Raster.h"
 #include "../GdiBlit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -167,6 +169,13 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
     if (useS && map.stretch)
         for (int x = r.left; x < r.right; ++x) cols.push_back(MapColumn(map, x));
 
+    // A stretched copy between 32-bit pictures repeats a run of the row above when it reads the
+    // same source row (every other row when doubling): that run is copied.
+    struct {
+        int y = INT_MIN, sy = 0, a = 0, b = 0;
+    } lastPick;
+    const bool pick = fast && rop == SRCCOPY && map.stretch && useS && in->bpp == 32 && out.bpp == 32;
+
     const RECT box = dst.Clip().Bounds();
     const int top = std::max(r.top, box.top), bottom = std::min(r.bottom, box.bottom);
     for (int y = top; y < bottom; ++y) {
@@ -183,6 +192,15 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 while (a < b && (MapColumn(map, a) < 0 || MapColumn(map, a) >= in->width)) ++a;
                 while (b > a && (MapColumn(map, b - 1) < 0 || MapColumn(map, b - 1) >= in->width)) --b;
                 if (a >= b) return;
+            }
+            if (pick) {
+                BYTE* to = outRow + (a + ox) * 4;
+                if (lastPick.y == y - 1 && lastPick.sy == sy && lastPick.a == a && lastPick.b == b)
+                    std::memcpy(to, out.Row(y - 1 + oy) + (a + ox) * 4, size_t(b - a) * 4);
+                else
+                    PickColors32(inRow, in->width, to, cols.data() + (a - r.left), b - a);
+                lastPick = {y, sy, a, b};
+                return;
             }
             if (fast && rop == SRCCOPY && !map.stretch && in->bpp == out.bpp) {
                 const int bytes = out.bpp / 8;

@@ -1,16 +1,22 @@
 // Every fast effect of TEffectBmp gives the bytes of its plain reference, on random pictures of
 // odd sizes and random parameters, among them the factors whose products land on exact halves.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "graphics/EffBmp.h"
+#include "graphics/EffBmpKernels.h"
 #include "host/Random.h"
 #include "support/EffectReference.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,8 +57,10 @@ Params RandomParams(int w, int h, std::mt19937& rng) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     Params p;
     p.factor = pick(0, 2) ? factors[pick(0, 10)] : std::uniform_real_distribution<double>(0, 1)(rng);
-    p.amount = pick(-1, 60);
-    p.XDiv = pick(-40, 40), p.YDiv = pick(-40, 40), p.RatioVal = pick(-20, 20);
+    // Now and then amounts and waves far beyond a channel or the picture, to reach the clamps.
+    const int hugeAmounts[] = {256, 513, 100000, INT32_MAX};
+    p.amount = pick(0, 3) ? pick(-1, 60) : hugeAmounts[pick(0, 3)];
+    p.XDiv = pick(-40, 40), p.YDiv = pick(-40, 40), p.RatioVal = pick(0, 3) ? pick(-20, 20) : pick(-3000, 3000);
     p.color = TColor(rng() & 0xFFFFFF);
     p.kind = TGradKind(pick(0, 5));
     p.area = {pick(-3, w), pick(-3, h), pick(-3, w + 2), pick(-3, h + 2)};
@@ -115,29 +123,65 @@ Picture RandomMask(int w, int h, std::mt19937& rng) {
     return m;
 }
 
+// Every instruction set the processor offers has its own version of the row loops: each is checked.
+template <class Check>
+void ForEachInstructionSet(const Check& check) {
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        check(std::string(hwy::TargetName(target)));
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
 } // namespace
 
 TEST(EffectsReference, FastEffectsGiveTheBytesOfThePlainOnes) {
-    const std::pair<int, int> sizes[] = {{1, 1}, {3, 7}, {17, 5}, {64, 3}, {1000, 999}};
+    const std::pair<int, int> sizes[] = {{1, 1}, {3, 7}, {17, 5}, {64, 3}, {300, 5}, {1000, 999}};
     std::mt19937 rng(20240611);
-    for (const Effect& e : kEffects)
-        for (auto [w, h] : sizes)
-            for (int run = 0; run < (w * h > 10000 ? 2 : 12); ++run) {
-                const Params p = RandomParams(w, h, rng);
-                auto fast = RandomPicture(w, h, rng);
-                const auto other = std::string(e.name).find("Masked") != std::string::npos ? RandomMask(w, h, rng)
-                                                                                          : RandomPicture(w, h, rng);
-                auto plain = TEffectBmp::CreateCopy(*fast);
-                const std::uint32_t seed = rng();
-                SetRandSeed(seed);
-                e.fast(*fast, *other, p);
-                const std::uint32_t seedAfterFast = RandSeed();
-                SetRandSeed(seed);
-                e.plain(*plain, *other, p);
-                const std::string what = std::string(e.name) + " " + std::to_string(w) + "x" + std::to_string(h) +
-                                         " factor " + std::to_string(p.factor) + " amount " +
-                                         std::to_string(p.amount) + " kind " + std::to_string(int(p.kind));
-                ExpectSameBytes(*fast, *plain, what);
-                EXPECT_EQ(seedAfterFast, RandSeed()) << what << ": the shared generator moved on differently";
-            }
+    ForEachInstructionSet([&](const std::string& target) {
+        for (const Effect& e : kEffects)
+            for (auto [w, h] : sizes)
+                for (int run = 0; run < (w * h > 10000 ? 2 : 12); ++run) {
+                    const Params p = RandomParams(w, h, rng);
+                    auto fast = RandomPicture(w, h, rng);
+                    const auto other = std::string(e.name).find("Masked") != std::string::npos
+                                           ? RandomMask(w, h, rng)
+                                           : RandomPicture(w, h, rng);
+                    auto plain = TEffectBmp::CreateCopy(*fast);
+                    const std::uint32_t seed = rng();
+                    SetRandSeed(seed);
+                    e.fast(*fast, *other, p);
+                    const std::uint32_t seedAfterFast = RandSeed();
+                    SetRandSeed(seed);
+                    e.plain(*plain, *other, p);
+                    const std::string what = target + " " + e.name + " " + std::to_string(w) + "x" +
+                                             std::to_string(h) + " factor " + std::to_string(p.factor) + " amount " +
+                                             std::to_string(p.amount) + " kind " + std::to_string(int(p.kind));
+                    ExpectSameBytes(*fast, *plain, what);
+                    EXPECT_EQ(seedAfterFast, RandSeed()) << what << ": the shared generator moved on differently";
+                }
+    });
+}
+
+// The wave moves runs of pixels whole where the shifts lie away from halves; on and right beside
+// a half each sum's own rounding decides, as in the plain loop.
+TEST(EffectsReference, WaveShiftsOnAndBesideHalvesRoundAsThePlainLoop) {
+    const double shifts[] = {0.5,  -0.5, 1.5,  -2.5, 2.5 + 1e-7, 2.5 - 1e-7, 3.5 + 0x1p-30, 0.49999999999999994,
+                             1e9 + 0.5, 0.3, -1.7, 6.0, -0.2, 150.4};
+    const std::pair<int, int> sizes[] = {{1, 1}, {5, 3}, {130, 40}, {300, 7}};
+    std::mt19937 rng(7);
+    auto pick = [&] { return shifts[rng() % std::size(shifts)]; };
+    ForEachInstructionSet([&](const std::string& target) {
+        for (auto [w, h] : sizes) {
+            std::vector<double> rowShift(static_cast<std::size_t>(h)), columnShift(static_cast<std::size_t>(w));
+            for (double& s : rowShift) s = pick();
+            // Mostly a smooth wave, with the odd column on or beside a half.
+            for (int x = 0; x < w; ++x) columnShift[x] = rng() % 8 ? 3 * std::sin(x / 7.0) : pick();
+            auto fast = RandomPicture(w, h, rng);
+            auto plain = TEffectBmp::CreateCopy(*fast);
+            effbmp::WavePicture(fast->Bits(), fast->RowBytes(), w, h, rowShift.data(), columnShift.data());
+            reference::Wave(*plain, rowShift.data(), columnShift.data());
+            ExpectSameBytes(*fast, *plain, target + " wave " + std::to_string(w) + "x" + std::to_string(h));
+        }
+    });
 }

@@ -1,8 +1,12 @@
 // Bitmaps and DIB sections: layouts, queries and device-independent transfers.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "platform/Gdi.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -175,4 +179,46 @@ TEST(Bitmaps, CreateBitmapTakesWordAlignedRows) {
     EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255));
     DeleteDC(dc);
     DeleteObject(b);
+}
+
+// Indexed pictures of every width around the vector steps, with random tables (some shorter than
+// the depth allows: the missing entries read black), give each pixel its table entry, whichever
+// instruction set the processor offers.
+TEST(Bitmaps, GetDIBitsExpandsIndexedPixelsThroughTheirTable) {
+    std::mt19937 rng(14);
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        for (const int bpp : {1, 4, 8})
+            for (const int w : {1, 5, 31, 33, 64, 127, 129, 130, 257, 300}) {
+                const int h = 3, entries = 1 << bpp;
+                Info info = MakeInfo(w, -h, bpp);
+                info.h.biClrUsed = DWORD(rng() % 2 ? entries : 1 + int(rng() % entries));
+                for (int i = 0; i < entries; ++i)
+                    info.colors[i] = {BYTE(rng()), BYTE(rng()), BYTE(rng()), 0};
+                void* raw = nullptr;
+                HBITMAP b = CreateDIBSection(nullptr, AsInfo(info), DIB_RGB_COLORS, &raw, nullptr, 0);
+                ASSERT_TRUE(b);
+                const int inStride = ((w * bpp + 31) / 32) * 4, outStride = ((w * 24 + 31) / 32) * 4;
+                auto* in = static_cast<BYTE*>(raw);
+                for (int i = 0; i < inStride * h; ++i) in[i] = BYTE(rng());
+
+                Info out = MakeInfo(w, -h, 24);
+                std::vector<BYTE> rgb(std::size_t(outStride * h));
+                ASSERT_EQ(GetDIBits(screen, b, 0, UINT(h), rgb.data(), AsInfo(out), DIB_RGB_COLORS), h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const BYTE* row = in + y * inStride;
+                        const int index = (row[x * bpp / 8] >> (8 - bpp - x * bpp % 8)) & (entries - 1);
+                        const RGBQUAD c = index < int(info.h.biClrUsed) ? info.colors[index] : RGBQUAD{};
+                        const BYTE* got = rgb.data() + y * outStride + 3 * x;
+                        ASSERT_TRUE(got[0] == c.rgbBlue && got[1] == c.rgbGreen && got[2] == c.rgbRed)
+                            << hwy::TargetName(target) << ": " << bpp << "-bit pixel " << x << " of row " << y
+                            << " of a " << w << "-pixel row, index " << index;
+                    }
+                DeleteObject(b);
+            }
+    }
+    hwy::SetSupportedTargetsForTest(0);
+    DeleteDC(screen);
 }

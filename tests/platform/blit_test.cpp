@@ -1,7 +1,12 @@
 // Block transfers: raster operations, format conversions, stretching and clipping.
+#include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "platform/Gdi.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -163,4 +168,46 @@ TEST(Blit, PatBltWithHatchAlignsToTheBrushOrigin) {
     EXPECT_EQ((lineColumn - 3 + 8) % 8, 7) << "the pattern moves with the brush origin";
     SelectObject(dst.dc, GetStockObject(WHITE_BRUSH));
     DeleteObject(hatch);
+}
+
+// Stretched copies between 32-bit pictures at ratios that double, halve, mirror or neither, whole
+// and through a clip that splits each row in two: every pixel inside the clip is the source pixel
+// its position maps to (the fourth byte cleared), every pixel outside keeps its colour, on each
+// instruction set.
+TEST(Blit, StretchedCopiesPickTheMappedPixelAtAnyRatio) {
+    struct Case {
+        int sw, sh, w, h;
+    };
+    const Case cases[] = {{37, 5, 74, 10}, {80, 6, 40, 3}, {33, 7, 50, 11}, {64, 3, 21, 5}, {40, 4, -80, 8}, {1, 1, 45, 2}};
+    std::mt19937 rng(3);
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        for (const Case& c : cases)
+            for (const bool split : {false, true}) {
+                Dib src(c.sw, c.sh, 32);
+                auto* in = reinterpret_cast<DWORD*>(src.bmp->surface.bits);
+                for (int i = 0; i < c.sw * c.sh; ++i) in[i] = DWORD(rng());
+                const int w = std::abs(c.w), h = c.h;
+                Dib dst(w, h, 32);
+                PatBlt(dst.dc, 0, 0, w, h, WHITENESS);
+                HRGN clip = CreateRectRgn(0, 0, w / 3, h), right = CreateRectRgn(w / 2, 0, w, h);
+                CombineRgn(clip, clip, right, RGN_OR);
+                if (split) SelectClipRgn(dst.dc, clip);
+                const int x0 = c.w < 0 ? w - 1 : 0;
+                ASSERT_TRUE(StretchBlt(dst.dc, x0, 0, c.w, h, src.dc, 0, 0, c.sw, c.sh, SRCCOPY));
+                const auto* out = reinterpret_cast<const DWORD*>(dst.bmp->surface.bits);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const bool inside = !split || x < w / 3 || x >= w / 2;
+                        const int i = c.w < 0 ? w - 1 - x : x;
+                        const DWORD want = inside ? in[(y * c.sh / h) * c.sw + i * c.sw / w] & 0xFFFFFF : 0xFFFFFF;
+                        ASSERT_EQ(out[y * w + x], want) << hwy::TargetName(target) << ": pixel " << x << ", " << y
+                                                        << " of " << c.sw << "x" << c.sh << " to " << c.w << "x" << h
+                                                        << (split ? " through a split clip" : "");
+                    }
+                DeleteObject(right);
+                DeleteObject(clip);
+            }
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }

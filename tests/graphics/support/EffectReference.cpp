@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace reference {
 namespace {
@@ -111,11 +112,18 @@ void QuadBlur(TEffectBmp& b, int a, const TEffectBmp* mask) {
 
 void WaveDistort(TEffectBmp& b, int XDiv, int YDiv, int RatioVal) {
     if (XDiv == 0 || YDiv == 0) return;
+    std::vector<double> rowShift, columnShift;
+    for (int y = 0; y < b.Height(); ++y) rowShift.push_back(RatioVal * std::sin(double(y) / YDiv));
+    for (int x = 0; x < b.Width(); ++x) columnShift.push_back(RatioVal * std::sin(double(x) / XDiv));
+    Wave(b, rowShift.data(), columnShift.data());
+}
+
+void Wave(TEffectBmp& b, const double* rowShift, const double* columnShift) {
     const auto before = TEffectBmp::CreateCopy(b);
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x) {
-            const double sx = std::nearbyint(RatioVal * std::sin(double(y) / YDiv) + x);
-            const double sy = std::nearbyint(RatioVal * std::sin(double(x) / XDiv) + y);
+            const double sx = std::nearbyint(rowShift[y] + x);
+            const double sy = std::nearbyint(columnShift[x] + y);
             const int fx = int(std::clamp(sx, 0.0, b.Width() - 1.0)), fy = int(std::clamp(sy, 0.0, b.Height() - 1.0));
             for (int c = 0; c < 3; ++c) At(b, x, y, c) = At(*before, fx, fy, c);
         }

@@ -13,6 +13,8 @@ void MixColorRect(TEffectBmp& b, TColor color, const RECT& area);
 // The blur at a sample distance `a` already clamped to the picture; through `mask` when given.
 void QuadBlur(TEffectBmp& b, int a, const TEffectBmp* mask);
 void WaveDistort(TEffectBmp& b, int XDiv, int YDiv, int RatioVal);
+// Pixel (x, y) takes the old pixel (Round(rowShift[y] + x), Round(columnShift[x] + y)), clamped.
+void Wave(TEffectBmp& b, const double* rowShift, const double* columnShift);
 void MixBitmap(TEffectBmp& b, const TEffectBmp& other);
 void GradientColor(TEffectBmp& b, TColor color, TGradKind kind);
 void GradientBitmap(TEffectBmp& b, const TEffectBmp& other, TGradKind kind);
