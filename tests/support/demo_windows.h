@@ -83,6 +83,12 @@ struct DemoResources {
         return r;
     }
     bool operator==(const DemoResources&) const = default;
+    // Nothing more of any kind than `limit` (a cache freed since is fine).
+    bool Within(const DemoResources& limit) const {
+        for (std::size_t k = 0; k < gdi.size(); ++k)
+            if (gdi[k] > limit.gdi[k]) return false;
+        return timers <= limit.timers;
+    }
 };
 
 inline std::ostream& operator<<(std::ostream& os, const DemoResources& r) {

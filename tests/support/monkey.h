@@ -9,10 +9,15 @@
 #include "host/forms/Application.h"
 #include "host/forms/Screen.h"
 #include "platform/Backend.h"
+#include "platform/Gdi.h"
+#include "platform/LiveTimers.h"
 #include "platform/User.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -75,6 +80,9 @@ private:
 
     void Note(std::string what) {
         log_.push_back("#" + std::to_string(actions_) + " " + what);
+        // VX_MONKEY_TRACE=1 prints every action with the live timers and drawing objects before it.
+        if (trace_) std::fprintf(stderr, "%s (timers %d, DCs %d, fonts %d)\n", log_.back().c_str(), LiveTimers(),
+                                 GdiLiveObjects(GdiKind::DC), GdiLiveObjects(GdiKind::Font));
         if (log_.size() > 30) log_.pop_front();
     }
 
@@ -91,6 +99,12 @@ private:
     }
 
     void Tick() {
+        if (!later_.empty()) {
+            const std::function<void()> rest = std::move(later_.front());
+            later_.pop_front();
+            rest();
+            return;
+        }
         if (actions_ >= budget_) {
             Stop();
             return;
@@ -128,13 +142,15 @@ private:
             Click(p, 0);
             break;
         case 11: case 12: {
+            // Over several ticks, as a hand moves: the press is handled (and takes the capture)
+            // before the pointer goes on.
             const POINT to = Aim(front);
             Note("drag" + At(p) + " to" + At(to) + on);
             InjectMouseMove(p);
             InjectMouseButton(p, 0, true);
             for (int step = 1; step <= 3; ++step)
-                InjectMouseMove({p.x + (to.x - p.x) * step / 3, p.y + (to.y - p.y) * step / 3});
-            InjectMouseButton(to, 0, false);
+                later_.push_back([=] { InjectMouseMove({p.x + (to.x - p.x) * step / 3, p.y + (to.y - p.y) * step / 3}); });
+            later_.push_back([=] { InjectMouseButton(to, 0, false); });
             break;
         }
         case 13: {
@@ -176,4 +192,6 @@ private:
     int actions_ = 0;
     std::uintptr_t timer_ = 0;
     std::deque<std::string> log_;
+    std::deque<std::function<void()>> later_;  // the rest of an action that takes several ticks
+    bool trace_ = std::getenv("VX_MONKEY_TRACE") != nullptr;
 };
