@@ -6,6 +6,7 @@
 #include "host/descriptions/DescriptionReader.h"
 #include "host/descriptions/DescriptionWriter.h"
 #include "host/graphics/Bitmap.h"
+#include "host/graphics/Canvas.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdint>
