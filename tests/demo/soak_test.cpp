@@ -1,5 +1,6 @@
 // An hour of every timer of vxdemo on the virtual clock: the indicator, status, animation, grid
-// and objects-form windows open with their switches on, the morph started again every minute.
+// and objects-form windows open with their switches on, the morph started again and the effects
+// window's picture revealed with another effect every minute.
 // Memory and live drawing objects are flat from the first minute to the last.
 // VX_SOAK_MINUTES makes the run longer (60 by default).
 #include "support/demo_testing.h"
@@ -7,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +34,7 @@ TEST_F(Soak, AnHourOfEveryTimerLeavesMemoryAndDrawingObjectsFlat) {
     const int minutes = v && std::atoi(v) > 1 ? std::atoi(v) : 60;
 
     // The windows whose timers run, each brought to the front in turn to switch them on.
-    for (const char* name : {"fmincts", "fmsts", "fmanio", "fmGrids", "frmMorph", "OFPForm", "OFForm", "SCForm"})
+    for (const char* name : {"fmincts", "fmsts", "fmanio", "fmGrids", "frmMorph", "frmEffDemo", "OFPForm", "OFForm", "SCForm"})
         Open(DemoForm(name));
     Open(fmincts);
     SwitchOn("fmincts", "Start");
@@ -53,14 +55,17 @@ TEST_F(Soak, AnHourOfEveryTimerLeavesMemoryAndDrawingObjectsFlat) {
         if (Screen->Forms(i)->Visible()) start(Screen->Forms(i));
     RecordProperty("timers", LiveTimers());
 
-    // A minute of the program: the timers tick, and the user starts the morph again.
-    auto minute = [] {
+    // A minute of the program: the timers tick, and the user starts the morph again and shows
+    // the picture of the effects window with its next effect.
+    auto minute = [](int m) {
         SwitchOn("frmMorph", "Morphing");
+        if (TControl* effects = FindControlOn(frmEffDemo, "Quillon Image Effects"))
+            if (effects->ClassType().FindProp("ItemIndex")) SetPropValue(*effects, "ItemIndex", TValue(std::int64_t(m % 5)));
         Headless().Advance(60'000);
     };
-    minute();
+    minute(1);
     const Figures first = Figures::Now();
-    for (int m = 2; m <= minutes; ++m) minute();
+    for (int m = 2; m <= minutes; ++m) minute(m);
     const Figures last = Figures::Now();
 
     EXPECT_EQ(last.resources, first.resources) << "minute 1: " << first.resources << "\nminute " << minutes << ": "
