@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: demo test deps demo-deps build asan fuzz bench format clean gallery art screenshots
+.PHONY: demo test deps demo-deps build asan fuzz fuzz-run bench format clean gallery art screenshots
 
 deps:
 	@bash tools/install-deps.sh test
@@ -48,6 +48,14 @@ asan:
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
+
+# Every fuzz target for MINUTES minutes, one after another, from the seeds in fuzz/corpus/;
+# fails on any crash, leak or hang.
+MINUTES ?= 10
+fuzz-run: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target vx_fuzzers
+	@bash fuzz/run.sh build-fuzz/fuzz $(MINUTES)
 
 # Renders docs/gallery/<module>.vxform to docs/gallery/<module>.png.
 gallery: build

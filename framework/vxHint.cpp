@@ -276,7 +276,7 @@ void TvxHintWindow::Paint() {
         const TColor key = TColor(vxkey::BitmapPixel(glyph->Handle(), 0, glyph->Height() - 1));
         DrawTransparentBmp(canvas, 2, h / 2 - glyph->Height() / 2, key, glyph);
     }
-    if (look->Frame()) DrawFrame3D(canvas, TRect(0, 0, w, h), look->FrameInnerColor(), look->FrameOuterColor(), 1);
+    if (look->Frame()) DrawFrame3D(canvas, TRect{0, 0, w, h}, look->FrameInnerColor(), look->FrameOuterColor(), 1);
     if (look->MergeEffect()) text.right -= look->MergeWidth();
 
     canvas->Brush()->SetStyle(bsClear);

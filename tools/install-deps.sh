@@ -9,7 +9,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
 )
 if [ "$what" = test ]; then
-  packages+=(clang libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb openbox xdotool imagemagick)
+  packages+=(clang libclang-rt-14-dev time libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev xvfb openbox xdotool imagemagick)
 fi
 missing=()
 for p in "${packages[@]}"; do

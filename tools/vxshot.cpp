@@ -4,6 +4,7 @@
 //   vxshot --all DIR      every window of vxdemo, as DIR/<name>.png
 #include "demo/StartUp.h"
 #include "host/Streams.h"
+#include "host/ClassInfo.h"
 #include "host/descriptions/DescriptionParser.h"
 #include "host/forms/Application.h"
 #include "host/forms/FormImage.h"
@@ -11,6 +12,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -26,21 +28,40 @@ int Usage() {
     return 2;
 }
 
-// A form made from a description file, owned by the application.
-TCustomForm* FormFromFile(const std::string& path) {
-    TMemoryStream file;
-    file.LoadFromFile(path);
-    const std::string text(reinterpret_cast<const char*>(file.Memory()), file.Bytes().size());
+// A window description starts with its root object on the first line that is not blank, so
+// this much of a file tells whether it is one before the rest is read.
+constexpr std::int64_t kHeadBytes = 4096;
+
+// The file's text, or an error naming it when its head is not a window description: a large
+// file of anything else is refused without being read whole.
+std::string DescriptionFile(const std::string& path) {
+    TFileStream file(path, fmOpenRead | fmShareDenyWrite);
+    const std::int64_t size = file.Size(), head = std::min(size, kHeadBytes);
+    std::string text(std::size_t(head), '\0');
+    file.ReadBuffer(text.data(), head);
     std::string name, className;
     if (!ParseDescriptionHeader(text, name, className))
         throw EReadError(path + ": not a window description (it must start with \"object Name: TClass\")");
-    const TClassInfo& cls = FindClass(className);
-    if (!IsFormClass(cls) || !cls.create) throw EReadError(path + ": " + className + " is not a form class");
-    std::unique_ptr<TObject> made(cls.create(Application));
+    text.resize(std::size_t(size));
+    file.ReadBuffer(text.data() + head, size - head);
+    return text;
+}
+
+// A form made from a description file, owned by the application.
+TCustomForm* FormFromFile(const std::string& path) {
+    const std::string text = DescriptionFile(path);
+    const TDescObject root = ParseDescription(text, path);
+    const TClassInfo* cls = GetClass(root.className);
+    auto fail = [&](const std::string& what) {
+        throw EParserError(path, root.classPos.line, root.classPos.column, what);
+    };
+    if (!cls) fail("unknown class " + root.className);
+    if (!IsFormClass(*cls) || !cls->create) fail(root.className + " is not a form class");
+    std::unique_ptr<TObject> made(cls->create(Application));
     auto* form = dynamic_cast<TCustomForm*>(made.get());
-    if (!form) throw EReadError(path + ": " + className + " did not make a form");
+    if (!form) fail(root.className + " did not make a form");
     // A window of the program with the same name gives way to the one from the file.
-    if (TComponent* same = Application->FindComponent(name); same && same != form) delete same;
+    if (TComponent* same = Application->FindComponent(root.name); same && same != form) delete same;
     form->LoadFromDescriptionText(text, path);
     made.release();
     return form;

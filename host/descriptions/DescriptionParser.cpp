@@ -366,20 +366,33 @@ private:
         TDescValue v = TDescValue::Of(TDescValue::Kind::Binary);
         Advance();  // {
         int high = -1;
+        TSourcePos lineDigits;  // the first digit on the current line: where a short line is reported
+        bool digitsOnLine = false;
+        auto wholeBytes = [&] {
+            if (high >= 0) Fail(lineDigits, "bad hex: odd number of digits on this line of the binary value");
+        };
         for (;;) {
             if (AtEnd()) Fail(open, "missing '}' at the end of the binary value");
             const char c = Peek();
             if (c == '}') {
-                if (high >= 0) Fail(Here(), "bad hex: odd number of digits in the binary value");
+                wholeBytes();
                 Advance();
                 return v;
             }
             if (IsSpace(c)) {
+                if (c == '\n') {
+                    wholeBytes();
+                    digitsOnLine = false;
+                }
                 Advance();
                 continue;
             }
             const int d = HexValue(c);
             if (d < 0) Fail(Here(), "bad hex: expected a hexadecimal digit but found " + Describe());
+            if (!digitsOnLine) {
+                lineDigits = Here();
+                digitsOnLine = true;
+            }
             if (high < 0) {
                 high = d;
             } else {

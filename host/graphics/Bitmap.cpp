@@ -77,7 +77,8 @@ UniqueGdi<HBITMAP> FromSurface(const Surface& s) {
     BYTE* after = buffer.data() + sizeof(BITMAPINFOHEADER);
     if (s.bpp <= 8) {
         h.biClrUsed = DWORD(std::min<std::size_t>(s.colors.size(), 256));
-        std::memcpy(after, s.colors.data(), h.biClrUsed * sizeof(RGBQUAD));
+        // A file may store no colour table at all (its pixels then start where the table would).
+        if (h.biClrUsed) std::memcpy(after, s.colors.data(), h.biClrUsed * sizeof(RGBQUAD));
     } else if (s.bpp == 16 || s.bpp == 32) {
         h.biCompression = BI_BITFIELDS;
         std::memcpy(after, s.masks, sizeof(s.masks));

@@ -196,6 +196,13 @@ Surface DecodePng(const BYTE* data, std::size_t size, std::size_t maxPixelBytes)
     // all but the palette and transparency are skipped unread.
     png_set_keep_unknown_chunks(r.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_chunk_malloc_max(r.png, kMaxChunkBytes);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A fuzzer cannot forge checksums: without this it never gets past the first chunk.
+    png_set_crc_action(r.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#if defined(PNG_IGNORE_ADLER32)
+    png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
     auto fail = [&ctx] {
         return std::runtime_error("bad PNG near byte " + std::to_string(ctx.at) + ": " + ctx.message);
     };

@@ -1,5 +1,6 @@
 // The message queue, sending and dispatching, default handling and timers.
 #include "../Backend.h"
+#include "../LiveTimers.h"
 #include "State.h"
 
 #include <algorithm>
@@ -174,5 +175,7 @@ BOOL KillTimer(HWND hwnd, std::uintptr_t id) {
     std::erase_if(User().timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     return User().timers.size() != before;
 }
+
+int LiveTimers() { return int(User().timers.size()); }
 
 DWORD GetTickCount() { return CurrentBackend().Now(); }

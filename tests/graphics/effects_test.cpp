@@ -80,7 +80,9 @@ void ExpectSame(const TEffectBmp& a, const TEffectBmp& b, const std::string& nam
 // ---- moving pixels ----------------------------------------------------------------------
 
 TEST(Effects, MirrorFlipAndBothTogetherTurnByHalf) {
-    for (auto [w, h] : {std::pair{1, 1}, std::pair{4, 3}, std::pair{5, 4}, std::pair{3, 1}, std::pair{2, 5}}) {
+    // Plain ints, not structured bindings: lambdas capture them with every compiler.
+    for (const std::pair<int, int>& wh : {std::pair{1, 1}, std::pair{4, 3}, std::pair{5, 4}, std::pair{3, 1}, std::pair{2, 5}}) {
+        const int w = wh.first, h = wh.second;
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         auto b = Make(w, h, Tag);
         b->MirrorHorizontal();
@@ -507,8 +509,11 @@ TEST(Effects, CopyRectCopiesOnlyWhatLiesInsideBothPictures) {
         }, "copyrect");
     }
     // Within one picture, overlapping areas copy the picture as it was, in either direction.
-    for (auto [left, top, sx, sy] : {std::tuple{1, 1, 0, 0}, std::tuple{0, 0, 1, 1}, std::tuple{0, 2, 0, 0},
-                                     std::tuple{1, 0, 0, 0}}) {
+    struct Move {
+        int left, top, sx, sy;
+    };
+    for (const Move& m : {Move{1, 1, 0, 0}, Move{0, 0, 1, 1}, Move{0, 2, 0, 0}, Move{1, 0, 0, 0}}) {
+        const int left = m.left, top = m.top, sx = m.sx, sy = m.sy;
         auto b = Make(6, 5, Tag);
         const Pattern before = Snapshot(*b);
         b->CopyRect(*b, RECT{left, top, left + 4, top + 3}, sx, sy);

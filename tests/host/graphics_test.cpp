@@ -9,6 +9,8 @@
 #include "platform/Gdi.h"
 #include "platform/codecs/Bmp.h"
 #include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -219,6 +221,30 @@ TEST(Bitmap, MalformedDataIsRefused) {
         EXPECT_STREQ(e.what(), "Bitmap data of 100 bytes overruns the 2 bytes stored");
     }
     EXPECT_TRUE(b.Empty());
+}
+
+TEST(Bitmap, PalettedFileWithoutAColourTableLoads) {
+    // 1 x 1 pixel, 8 bits per pixel, the pixels right after the header: no colour table at all.
+    std::vector<BYTE> file(54 + 4, 0);
+    const std::uint32_t size = std::uint32_t(file.size()), offset = 54, header = 40;
+    const std::int32_t side = 1;
+    const std::uint16_t planes = 1, bits = 8;
+    file[0] = 'B', file[1] = 'M';
+    std::memcpy(&file[2], &size, 4);
+    std::memcpy(&file[10], &offset, 4);
+    std::memcpy(&file[14], &header, 4);
+    std::memcpy(&file[18], &side, 4);
+    std::memcpy(&file[22], &side, 4);
+    std::memcpy(&file[26], &planes, 2);
+    std::memcpy(&file[28], &bits, 2);
+    TMemoryStream in;
+    in.WriteBuffer(file.data(), std::int64_t(file.size()));
+    in.SetPosition(0);
+    TBitmap b;
+    b.LoadFromStream(in);
+    EXPECT_EQ(b.Width(), 1);
+    EXPECT_EQ(b.PixelFormat(), pf8bit);
+    b.Canvas()->Pixels(0, 0);  // the picture is made from the file without reading a table
 }
 
 // A component with a bitmap, a picture and a font, as the pack's controls publish them.
