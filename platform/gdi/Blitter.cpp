@@ -117,6 +117,40 @@ void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, siz
     }
 }
 
+// Raw 0x00RRGGBB of each index of an indexed source, as the destination sees it: monochrome
+// bitmaps that take the destination's colours get its text (0) and background (1) colours.
+struct IndexedTable {
+    DWORD raw[256] = {};
+};
+
+IndexedTable TableOf(const Surface& in, const BlitSource& source, const DeviceContext& dst) {
+    IndexedTable t;
+    if (in.IsMono() && source.monoTakesDcColors) {
+        t.raw[0] = ColorToRaw(dst.s.textColor);
+        t.raw[1] = ColorToRaw(dst.s.bkColor);
+        return t;
+    }
+    const std::size_t n = std::min<std::size_t>(in.colors.size(), std::size_t(1) << in.bpp);
+    for (std::size_t i = 0; i < n; ++i) t.raw[i] = ColorToRaw(in.Decode(DWORD(i)));
+    return t;
+}
+
+// Row y of an indexed surface as 4-byte raw pixels.
+void ExpandIndexedRow(const Surface& in, int y, const IndexedTable& t, DWORD* out) {
+    const BYTE* row = in.Row(y);
+    switch (in.bpp) {
+    case 8:
+        for (int x = 0; x < in.width; ++x) out[x] = t.raw[row[x]];
+        break;
+    case 4:
+        for (int x = 0; x < in.width; ++x) out[x] = t.raw[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+        break;
+    default:
+        for (int x = 0; x < in.width; ++x) out[x] = t.raw[(row[x >> 3] >> (7 - (x & 7))) & 1];
+        break;
+    }
+}
+
 } // namespace
 
 BlitSource SourceOf(const DeviceContext& src) {
@@ -159,7 +193,18 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         if (outMono && !inMono) return c == source.bkColor ? 0xFFFFFF : 0;
         return c;
     };
-    const bool fast = (!in || (IsPlain(*in) && !outMono)) && IsPlain(out);
+    // Indexed sources going to 24 or 32 bits are read through their colour table a row at a
+    // time, as 4-byte pixels, so that they take the same loops as true-colour sources.
+    const bool expand = in && in->bpp <= 8 && IsPlain(out);
+    std::optional<IndexedTable> table;
+    std::vector<DWORD> expanded;
+    int expandedRow = -1;
+    if (expand) {
+        table.emplace(TableOf(*in, source, dst));
+        expanded.resize(std::size_t(in->width));
+    }
+    const int inBpp = expand ? 32 : in ? in->bpp : 0;
+    const bool fast = (!in || expand || (IsPlain(*in) && !outMono)) && IsPlain(out);
     const bool solidPattern = !useP || !brush || brush->style == 0;
     const DWORD solidP = brush && brush->style == 0 ? ColorToRaw(brush->color) : 0;
     const int ox = dst.origin.x, oy = dst.origin.y;
@@ -174,7 +219,7 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
     struct {
         int y = INT_MIN, sy = 0, a = 0, b = 0;
     } lastPick;
-    const bool pick = fast && rop == SRCCOPY && map.stretch && useS && in->bpp == 32 && out.bpp == 32;
+    const bool pick = fast && rop == SRCCOPY && map.stretch && useS && inBpp == 32 && out.bpp == 32;
 
     const RECT box = dst.Clip().Bounds();
     const int top = std::max(r.top, box.top), bottom = std::min(r.bottom, box.bottom);
@@ -186,6 +231,11 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         }
         BYTE* outRow = out.Row(y + oy);
         const BYTE* inRow = useS ? in->Row(sy) : nullptr;
+        if (expand) {
+            if (expandedRow != sy) ExpandIndexedRow(*in, sy, *table, expanded.data());
+            expandedRow = sy;
+            inRow = reinterpret_cast<const BYTE*>(expanded.data());
+        }
         ForEachClippedRun(dst, y, r.left, r.right, [&](int a, int b) {
             if (useS) {
                 // Keep to the columns that exist in the source.
@@ -202,7 +252,7 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 lastPick = {y, sy, a, b};
                 return;
             }
-            if (fast && rop == SRCCOPY && !map.stretch && in->bpp == out.bpp) {
+            if (fast && rop == SRCCOPY && !map.stretch && inBpp == out.bpp) {
                 const int bytes = out.bpp / 8;
                 std::memcpy(outRow + (a + ox) * bytes, inRow + MapColumn(map, a) * bytes, size_t(b - a) * bytes);
                 return;
@@ -215,7 +265,7 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 return;
             }
             if (fast && solidPattern) {
-                FastRunRop(rop, solidP, useS ? in->bpp / 8 : 4, out.bpp / 8, inRow, outRow, a, b, ox,
+                FastRunRop(rop, solidP, useS ? inBpp / 8 : 4, out.bpp / 8, inRow, outRow, a, b, ox,
                            map.stretch ? 0 : map.x0, map.stretch ? cols.data() + (a - r.left) : nullptr);
                 return;
             }
