@@ -109,6 +109,17 @@ void FastRunRop(DWORD rop, DWORD p, int inBytes, int outBytes, const BYTE* in, B
     }
 }
 
+// A run of one colour: whole words for 32 bits, bytes for greys at 24 bits.
+void FillRun(BYTE* row, int x, int n, int bpp, DWORD v) {
+    if (bpp == 32) {
+        std::fill_n(reinterpret_cast<DWORD*>(row) + x, n, v);
+    } else if (BYTE(v) == BYTE(v >> 8) && BYTE(v) == BYTE(v >> 16)) {
+        std::memset(row + 3 * x, BYTE(v), size_t(n) * 3);
+    } else {
+        for (int i = x; i < x + n; ++i) StoreRaw(row, i, 24, v);
+    }
+}
+
 void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, size_t n) {
     switch (rop) {
     case SRCAND: for (size_t i = 0; i < n; ++i) out[i] &= in[i]; break;
@@ -117,39 +128,45 @@ void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, siz
     }
 }
 
-// Raw 0x00RRGGBB of each index of an indexed source, as the destination sees it: monochrome
-// bitmaps that take the destination's colours get its text (0) and background (1) colours.
-struct IndexedTable {
-    DWORD raw[256] = {};
+// Reads rows of an indexed source as 4-byte raw 0x00RRGGBB pixels, as the destination sees
+// them: monochrome bitmaps that take the destination's colours get its text (0) and background
+// (1) colours, the rest their colour table (indices past its end are black).
+class IndexedRows {
+public:
+    IndexedRows(const Surface& in, const BlitSource& source, const DeviceContext& dst, int lo, int hi)
+        : in_(in), lo_(std::max(lo, 0)), hi_(std::min(hi, in.width)), row_(std::size_t(in.width)) {
+        if (in.IsMono() && source.monoTakesDcColors) dcColors_ = {ColorToRaw(dst.s.textColor), ColorToRaw(dst.s.bkColor)};
+    }
+    // Source row y with columns lo .. hi - 1 filled in; the row is kept for the next call.
+    const BYTE* Row(int y) {
+        if (y != y_) {
+            y_ = y;
+            const BYTE* row = in_.Row(y);
+            for (int x = lo_; x < hi_; ++x) row_[std::size_t(x)] = RawOf(IndexAt(row, x));
+        }
+        return reinterpret_cast<const BYTE*>(row_.data());
+    }
+
+private:
+    DWORD IndexAt(const BYTE* row, int x) const {
+        switch (in_.bpp) {
+        case 8: return row[x];
+        case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
+        default: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        }
+    }
+    DWORD RawOf(DWORD index) const {
+        if (dcColors_) return index ? dcColors_->second : dcColors_->first;
+        if (index >= in_.colors.size()) return 0;
+        const RGBQUAD& q = in_.colors[index];
+        return DWORD(q.rgbBlue) | (DWORD(q.rgbGreen) << 8) | (DWORD(q.rgbRed) << 16);
+    }
+
+    const Surface& in_;
+    int lo_, hi_, y_ = -1;
+    std::vector<DWORD> row_;
+    std::optional<std::pair<DWORD, DWORD>> dcColors_;  // text, background
 };
-
-IndexedTable TableOf(const Surface& in, const BlitSource& source, const DeviceContext& dst) {
-    IndexedTable t;
-    if (in.IsMono() && source.monoTakesDcColors) {
-        t.raw[0] = ColorToRaw(dst.s.textColor);
-        t.raw[1] = ColorToRaw(dst.s.bkColor);
-        return t;
-    }
-    const std::size_t n = std::min<std::size_t>(in.colors.size(), std::size_t(1) << in.bpp);
-    for (std::size_t i = 0; i < n; ++i) t.raw[i] = ColorToRaw(in.Decode(DWORD(i)));
-    return t;
-}
-
-// Row y of an indexed surface as 4-byte raw pixels.
-void ExpandIndexedRow(const Surface& in, int y, const IndexedTable& t, DWORD* out) {
-    const BYTE* row = in.Row(y);
-    switch (in.bpp) {
-    case 8:
-        for (int x = 0; x < in.width; ++x) out[x] = t.raw[row[x]];
-        break;
-    case 4:
-        for (int x = 0; x < in.width; ++x) out[x] = t.raw[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
-        break;
-    default:
-        for (int x = 0; x < in.width; ++x) out[x] = t.raw[(row[x >> 3] >> (7 - (x & 7))) & 1];
-        break;
-    }
-}
 
 } // namespace
 
@@ -196,13 +213,6 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
     // Indexed sources going to 24 or 32 bits are read through their colour table a row at a
     // time, as 4-byte pixels, so that they take the same loops as true-colour sources.
     const bool expand = in && in->bpp <= 8 && IsPlain(out);
-    std::optional<IndexedTable> table;
-    std::vector<DWORD> expanded;
-    int expandedRow = -1;
-    if (expand) {
-        table.emplace(TableOf(*in, source, dst));
-        expanded.resize(std::size_t(in->width));
-    }
     const int inBpp = expand ? 32 : in ? in->bpp : 0;
     const bool fast = (!in || expand || (IsPlain(*in) && !outMono)) && IsPlain(out);
     const bool solidPattern = !useP || !brush || brush->style == 0;
@@ -213,6 +223,14 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
     std::vector<int> cols;
     if (useS && map.stretch)
         for (int x = r.left; x < r.right; ++x) cols.push_back(MapColumn(map, x));
+
+    std::optional<IndexedRows> indexed;
+    if (expand) {
+        const auto [lo, hi] = cols.empty() ? std::pair{r.left + map.x0, r.right + map.x0}
+                                           : std::pair{*std::min_element(cols.begin(), cols.end()),
+                                                       *std::max_element(cols.begin(), cols.end()) + 1};
+        indexed.emplace(*in, source, dst, lo, hi);
+    }
 
     // A stretched copy between 32-bit pictures repeats a run of the row above when it reads the
     // same source row (every other row when doubling): that run is copied.
@@ -231,11 +249,7 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         }
         BYTE* outRow = out.Row(y + oy);
         const BYTE* inRow = useS ? in->Row(sy) : nullptr;
-        if (expand) {
-            if (expandedRow != sy) ExpandIndexedRow(*in, sy, *table, expanded.data());
-            expandedRow = sy;
-            inRow = reinterpret_cast<const BYTE*>(expanded.data());
-        }
+        if (indexed) inRow = indexed->Row(sy);
         ForEachClippedRun(dst, y, r.left, r.right, [&](int a, int b) {
             if (useS) {
                 // Keep to the columns that exist in the source.
@@ -262,6 +276,10 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 // Bitwise operations between equal layouts work byte by byte, which vectorises.
                 const int bytes = out.bpp / 8;
                 BytewiseRun(rop, inRow + (a + map.x0) * bytes, outRow + (a + ox) * bytes, size_t(b - a) * bytes);
+                return;
+            }
+            if (fast && !useS && !useD && solidPattern) {
+                FillRun(outRow, a + ox, b - a, out.bpp, Rop3(rop, solidP, 0, 0));
                 return;
             }
             if (fast && solidPattern) {
