@@ -142,19 +142,23 @@ public:
         if (y != y_) {
             y_ = y;
             const BYTE* row = in_.Row(y);
-            for (int x = lo_; x < hi_; ++x) row_[std::size_t(x)] = RawOf(IndexAt(row, x));
+            DWORD* out = row_.data();
+            switch (in_.bpp) {
+            case 8:
+                for (int x = lo_; x < hi_; ++x) out[x] = RawOf(row[x]);
+                break;
+            case 4:
+                for (int x = lo_; x < hi_; ++x) out[x] = RawOf((row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
+                break;
+            default:
+                for (int x = lo_; x < hi_; ++x) out[x] = RawOf((row[x >> 3] >> (7 - (x & 7))) & 1);
+                break;
+            }
         }
         return reinterpret_cast<const BYTE*>(row_.data());
     }
 
 private:
-    DWORD IndexAt(const BYTE* row, int x) const {
-        switch (in_.bpp) {
-        case 8: return row[x];
-        case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF;
-        default: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        }
-    }
     DWORD RawOf(DWORD index) const {
         if (dcColors_) return index ? dcColors_->second : dcColors_->first;
         if (index >= in_.colors.size()) return 0;
