@@ -96,8 +96,22 @@ void FastRunAny(int inBytes, int outBytes, const BYTE* in, BYTE* out, int a, int
     }
 }
 
+// A 1:1 copy between 24 and 32-bit rows (n > 0 pixels). Every pixel but the last moves as one
+// 4-byte word: at 24 bits its fourth byte is the next pixel's first, which the next word rewrites.
+void CopyRun(const BYTE* in, int inBytes, BYTE* out, int outBytes, int n) {
+    for (int i = 0; i < n - 1; ++i) {
+        DWORD v;
+        std::memcpy(&v, in + i * inBytes, 4);
+        if (outBytes == 4) v &= 0xFFFFFF;
+        std::memcpy(out + i * outBytes, &v, 4);
+    }
+    StoreRaw(out, n - 1, outBytes * 8, LoadRaw(in, n - 1, inBytes * 8));
+}
+
 void FastRunRop(DWORD rop, DWORD p, int inBytes, int outBytes, const BYTE* in, BYTE* out, int a, int b, int ox, int dx,
                 const int* cols) {
+    if (rop == SRCCOPY && in && !cols && inBytes != outBytes)
+        return CopyRun(in + (a + dx) * inBytes, inBytes, out + (a + ox) * outBytes, outBytes, b - a);
     switch (rop) {
     case SRCCOPY: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD) { return s; });
     case SRCAND: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD d) { return s & d; });
