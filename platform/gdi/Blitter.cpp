@@ -149,7 +149,16 @@ class IndexedRows {
 public:
     IndexedRows(const Surface& in, const BlitSource& source, const DeviceContext& dst, int lo, int hi)
         : in_(in), lo_(std::max(lo, 0)), hi_(std::min(hi, in.width)), row_(std::size_t(in.width)) {
-        if (in.IsMono() && source.monoTakesDcColors) dcColors_ = {ColorToRaw(dst.s.textColor), ColorToRaw(dst.s.bkColor)};
+        if (in.IsMono() && source.monoTakesDcColors) {
+            raw_[0] = ColorToRaw(dst.s.textColor);
+            raw_[1] = ColorToRaw(dst.s.bkColor);
+            return;
+        }
+        const std::size_t n = std::min(in.colors.size(), std::size_t(1) << in.bpp);
+        for (std::size_t i = 0; i < n; ++i) {
+            const RGBQUAD& q = in.colors[i];
+            raw_[i] = DWORD(q.rgbBlue) | (DWORD(q.rgbGreen) << 8) | (DWORD(q.rgbRed) << 16);
+        }
     }
     // Source row y with columns lo .. hi - 1 filled in; the row is kept for the next call.
     const BYTE* Row(int y) {
@@ -159,13 +168,13 @@ public:
             DWORD* out = row_.data();
             switch (in_.bpp) {
             case 8:
-                for (int x = lo_; x < hi_; ++x) out[x] = RawOf(row[x]);
+                for (int x = lo_; x < hi_; ++x) out[x] = raw_[row[x]];
                 break;
             case 4:
-                for (int x = lo_; x < hi_; ++x) out[x] = RawOf((row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
+                for (int x = lo_; x < hi_; ++x) out[x] = raw_[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
                 break;
             default:
-                for (int x = lo_; x < hi_; ++x) out[x] = RawOf((row[x >> 3] >> (7 - (x & 7))) & 1);
+                for (int x = lo_; x < hi_; ++x) out[x] = raw_[(row[x >> 3] >> (7 - (x & 7))) & 1];
                 break;
             }
         }
@@ -173,17 +182,10 @@ public:
     }
 
 private:
-    DWORD RawOf(DWORD index) const {
-        if (dcColors_) return index ? dcColors_->second : dcColors_->first;
-        if (index >= in_.colors.size()) return 0;
-        const RGBQUAD& q = in_.colors[index];
-        return DWORD(q.rgbBlue) | (DWORD(q.rgbGreen) << 8) | (DWORD(q.rgbRed) << 16);
-    }
-
     const Surface& in_;
     int lo_, hi_, y_ = -1;
     std::vector<DWORD> row_;
-    std::optional<std::pair<DWORD, DWORD>> dcColors_;  // text, background
+    DWORD raw_[256] = {};  // by index
 };
 
 } // namespace
