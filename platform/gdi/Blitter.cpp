@@ -148,7 +148,7 @@ void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, siz
 class IndexedRows {
 public:
     IndexedRows(const Surface& in, const BlitSource& source, const DeviceContext& dst, int lo, int hi)
-        : in_(in), lo_(std::max(lo, 0)), hi_(std::min(hi, in.width)), row_(std::size_t(in.width)) {
+        : in_(in), lo_(std::max(lo, 0)), hi_(std::min(hi, in.width)) {
         if (in.IsMono() && source.monoTakesDcColors) {
             raw_[0] = ColorToRaw(dst.s.textColor);
             raw_[1] = ColorToRaw(dst.s.bkColor);
@@ -164,24 +164,39 @@ public:
     const BYTE* Row(int y) {
         if (y != y_) {
             y_ = y;
-            const BYTE* row = in_.Row(y);
-            DWORD* out = row_.data();
-            switch (in_.bpp) {
-            case 8:
-                for (int x = lo_; x < hi_; ++x) out[x] = raw_[row[x]];
-                break;
-            case 4:
-                for (int x = lo_; x < hi_; ++x) out[x] = raw_[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
-                break;
-            default:
-                for (int x = lo_; x < hi_; ++x) out[x] = raw_[(row[x >> 3] >> (7 - (x & 7))) & 1];
-                break;
-            }
+            row_.resize(std::size_t(in_.width));
+            ForIndices(in_.Row(y), lo_, hi_, [this](int x, DWORD index) { row_[std::size_t(x)] = raw_[index]; });
         }
         return reinterpret_cast<const BYTE*>(row_.data());
     }
+    // Copies n pixels of source row y from column sx to a 24 or 32-bit row, without going through Row.
+    void CopyRun(int y, int sx, BYTE* out, int outBytes, int n) {
+        ForIndices(in_.Row(y), sx, sx + n, [&](int x, DWORD index) {
+            BYTE* p = out + std::ptrdiff_t(x - sx) * outBytes;
+            if (outBytes == 4 || x < sx + n - 1)
+                std::memcpy(p, &raw_[index], 4);  // at 24 bits the fourth byte is rewritten by the next pixel
+            else
+                StoreRaw(p, 0, 24, raw_[index]);
+        });
+    }
 
 private:
+    // f(x, index) for the columns x0 .. x1 - 1 of an indexed row.
+    template <class F>
+    void ForIndices(const BYTE* row, int x0, int x1, F&& f) const {
+        switch (in_.bpp) {
+        case 8:
+            for (int x = x0; x < x1; ++x) f(x, row[x]);
+            break;
+        case 4:
+            for (int x = x0; x < x1; ++x) f(x, (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
+            break;
+        default:
+            for (int x = x0; x < x1; ++x) f(x, (row[x >> 3] >> (7 - (x & 7))) & 1);
+            break;
+        }
+    }
+
     const Surface& in_;
     int lo_, hi_, y_ = -1;
     std::vector<DWORD> row_;
@@ -252,6 +267,9 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         indexed.emplace(*in, source, dst, lo, hi);
     }
 
+    // Plain copies from indexed pictures write each pixel straight from the table.
+    const bool indexedCopy = indexed && rop == SRCCOPY && !map.stretch;
+
     // A stretched copy between 32-bit pictures repeats a run of the row above when it reads the
     // same source row (every other row when doubling): that run is copied.
     struct {
@@ -269,7 +287,7 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         }
         BYTE* outRow = out.Row(y + oy);
         const BYTE* inRow = useS ? in->Row(sy) : nullptr;
-        if (indexed) inRow = indexed->Row(sy);
+        if (indexed && !indexedCopy) inRow = indexed->Row(sy);
         ForEachClippedRun(dst, y, r.left, r.right, [&](int a, int b) {
             if (useS) {
                 // Keep to the columns that exist in the source.
@@ -284,6 +302,10 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 else
                     PickColors32(inRow, in->width, to, cols.data() + (a - r.left), b - a);
                 lastPick = {y, sy, a, b};
+                return;
+            }
+            if (indexedCopy) {
+                indexed->CopyRun(sy, a + map.x0, outRow + (a + ox) * (out.bpp / 8), out.bpp / 8, b - a);
                 return;
             }
             if (fast && rop == SRCCOPY && !map.stretch && inBpp == out.bpp) {
