@@ -38,6 +38,12 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int xSrc, int ySrc
     const POINT d = dst->ToDevice(x, y);
     const POINT s = src->ToDevice(xSrc, ySrc);
     SourceMap map;
+    if (w == wSrc && h == hSrc && !flipX && !flipY) {
+        // Same size: a plain copy, without the per-pixel mapping of a stretch.
+        map.x0 = s.x + src->origin.x - d.x;
+        map.y0 = s.y + src->origin.y - d.y;
+        return BlitPixels(*dst, RECT{d.x, d.y, d.x + w, d.y + h}, src, map, rop);
+    }
     map.stretch = true;
     map.dx = d.x, map.dy = d.y, map.w = w, map.h = h;
     map.sx = s.x + src->origin.x, map.sy = s.y + src->origin.y, map.sw = wSrc, map.sh = hSrc;

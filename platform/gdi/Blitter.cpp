@@ -96,8 +96,22 @@ void FastRunAny(int inBytes, int outBytes, const BYTE* in, BYTE* out, int a, int
     }
 }
 
+// A 1:1 copy between 24 and 32-bit rows (n > 0 pixels). Every pixel but the last moves as one
+// 4-byte word: at 24 bits its fourth byte is the next pixel's first, which the next word rewrites.
+void CopyRun(const BYTE* in, int inBytes, BYTE* out, int outBytes, int n) {
+    for (int i = 0; i < n - 1; ++i) {
+        DWORD v;
+        std::memcpy(&v, in + i * inBytes, 4);
+        if (outBytes == 4) v &= 0xFFFFFF;
+        std::memcpy(out + i * outBytes, &v, 4);
+    }
+    StoreRaw(out, n - 1, outBytes * 8, LoadRaw(in, n - 1, inBytes * 8));
+}
+
 void FastRunRop(DWORD rop, DWORD p, int inBytes, int outBytes, const BYTE* in, BYTE* out, int a, int b, int ox, int dx,
                 const int* cols) {
+    if (rop == SRCCOPY && in && !cols && inBytes != outBytes)
+        return CopyRun(in + (a + dx) * inBytes, inBytes, out + (a + ox) * outBytes, outBytes, b - a);
     switch (rop) {
     case SRCCOPY: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD) { return s; });
     case SRCAND: return FastRunAny(inBytes, outBytes, in, out, a, b, ox, dx, cols, [](DWORD s, DWORD d) { return s & d; });
@@ -109,6 +123,17 @@ void FastRunRop(DWORD rop, DWORD p, int inBytes, int outBytes, const BYTE* in, B
     }
 }
 
+// A run of one colour: whole words for 32 bits, bytes for greys at 24 bits.
+void FillRun(BYTE* row, int x, int n, int bpp, DWORD v) {
+    if (bpp == 32) {
+        std::fill_n(reinterpret_cast<DWORD*>(row) + x, n, v);
+    } else if (BYTE(v) == BYTE(v >> 8) && BYTE(v) == BYTE(v >> 16)) {
+        std::memset(row + 3 * x, BYTE(v), size_t(n) * 3);
+    } else {
+        for (int i = x; i < x + n; ++i) StoreRaw(row, i, 24, v);
+    }
+}
+
 void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, size_t n) {
     switch (rop) {
     case SRCAND: for (size_t i = 0; i < n; ++i) out[i] &= in[i]; break;
@@ -116,6 +141,67 @@ void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, siz
     default: for (size_t i = 0; i < n; ++i) out[i] ^= in[i]; break;
     }
 }
+
+// Reads rows of an indexed source as 4-byte raw 0x00RRGGBB pixels, as the destination sees
+// them: monochrome bitmaps that take the destination's colours get its text (0) and background
+// (1) colours, the rest their colour table (indices past its end are black).
+class IndexedRows {
+public:
+    IndexedRows(const Surface& in, const BlitSource& source, const DeviceContext& dst, int lo, int hi)
+        : in_(in), lo_(std::max(lo, 0)), hi_(std::min(hi, in.width)) {
+        if (in.IsMono() && source.monoTakesDcColors) {
+            raw_[0] = ColorToRaw(dst.s.textColor);
+            raw_[1] = ColorToRaw(dst.s.bkColor);
+            return;
+        }
+        const std::size_t n = std::min(in.colors.size(), std::size_t(1) << in.bpp);
+        for (std::size_t i = 0; i < n; ++i) {
+            const RGBQUAD& q = in.colors[i];
+            raw_[i] = DWORD(q.rgbBlue) | (DWORD(q.rgbGreen) << 8) | (DWORD(q.rgbRed) << 16);
+        }
+    }
+    // Source row y with columns lo .. hi - 1 filled in; the row is kept for the next call.
+    const BYTE* Row(int y) {
+        if (y != y_) {
+            y_ = y;
+            row_.resize(std::size_t(in_.width));
+            ForIndices(in_.Row(y), lo_, hi_, [this](int x, DWORD index) { row_[std::size_t(x)] = raw_[index]; });
+        }
+        return reinterpret_cast<const BYTE*>(row_.data());
+    }
+    // Copies n pixels of source row y from column sx to a 24 or 32-bit row, without going through Row.
+    void CopyRun(int y, int sx, BYTE* out, int outBytes, int n) {
+        ForIndices(in_.Row(y), sx, sx + n, [&](int x, DWORD index) {
+            BYTE* p = out + std::ptrdiff_t(x - sx) * outBytes;
+            if (outBytes == 4 || x < sx + n - 1)
+                std::memcpy(p, &raw_[index], 4);  // at 24 bits the fourth byte is rewritten by the next pixel
+            else
+                StoreRaw(p, 0, 24, raw_[index]);
+        });
+    }
+
+private:
+    // f(x, index) for the columns x0 .. x1 - 1 of an indexed row.
+    template <class F>
+    void ForIndices(const BYTE* row, int x0, int x1, F&& f) const {
+        switch (in_.bpp) {
+        case 8:
+            for (int x = x0; x < x1; ++x) f(x, row[x]);
+            break;
+        case 4:
+            for (int x = x0; x < x1; ++x) f(x, (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF);
+            break;
+        default:
+            for (int x = x0; x < x1; ++x) f(x, (row[x >> 3] >> (7 - (x & 7))) & 1);
+            break;
+        }
+    }
+
+    const Surface& in_;
+    int lo_, hi_, y_ = -1;
+    std::vector<DWORD> row_;
+    DWORD raw_[256] = {};  // by index
+};
 
 } // namespace
 
@@ -159,7 +245,11 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         if (outMono && !inMono) return c == source.bkColor ? 0xFFFFFF : 0;
         return c;
     };
-    const bool fast = (!in || (IsPlain(*in) && !outMono)) && IsPlain(out);
+    // Indexed sources going to 24 or 32 bits are read through their colour table a row at a
+    // time, as 4-byte pixels, so that they take the same loops as true-colour sources.
+    const bool expand = in && in->bpp <= 8 && IsPlain(out);
+    const int inBpp = expand ? 32 : in ? in->bpp : 0;
+    const bool fast = (!in || expand || (IsPlain(*in) && !outMono)) && IsPlain(out);
     const bool solidPattern = !useP || !brush || brush->style == 0;
     const DWORD solidP = brush && brush->style == 0 ? ColorToRaw(brush->color) : 0;
     const int ox = dst.origin.x, oy = dst.origin.y;
@@ -169,12 +259,23 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
     if (useS && map.stretch)
         for (int x = r.left; x < r.right; ++x) cols.push_back(MapColumn(map, x));
 
+    std::optional<IndexedRows> indexed;
+    if (expand) {
+        const auto [lo, hi] = cols.empty() ? std::pair{r.left + map.x0, r.right + map.x0}
+                                           : std::pair{*std::min_element(cols.begin(), cols.end()),
+                                                       *std::max_element(cols.begin(), cols.end()) + 1};
+        indexed.emplace(*in, source, dst, lo, hi);
+    }
+
+    // Plain copies from indexed pictures write each pixel straight from the table.
+    const bool indexedCopy = indexed && rop == SRCCOPY && !map.stretch;
+
     // A stretched copy between 32-bit pictures repeats a run of the row above when it reads the
     // same source row (every other row when doubling): that run is copied.
     struct {
         int y = INT_MIN, sy = 0, a = 0, b = 0;
     } lastPick;
-    const bool pick = fast && rop == SRCCOPY && map.stretch && useS && in->bpp == 32 && out.bpp == 32;
+    const bool pick = fast && rop == SRCCOPY && map.stretch && useS && inBpp == 32 && out.bpp == 32;
 
     const RECT box = dst.Clip().Bounds();
     const int top = std::max(r.top, box.top), bottom = std::min(r.bottom, box.bottom);
@@ -186,6 +287,7 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
         }
         BYTE* outRow = out.Row(y + oy);
         const BYTE* inRow = useS ? in->Row(sy) : nullptr;
+        if (indexed && !indexedCopy) inRow = indexed->Row(sy);
         ForEachClippedRun(dst, y, r.left, r.right, [&](int a, int b) {
             if (useS) {
                 // Keep to the columns that exist in the source.
@@ -202,7 +304,11 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 lastPick = {y, sy, a, b};
                 return;
             }
-            if (fast && rop == SRCCOPY && !map.stretch && in->bpp == out.bpp) {
+            if (indexedCopy) {
+                indexed->CopyRun(sy, a + map.x0, outRow + (a + ox) * (out.bpp / 8), out.bpp / 8, b - a);
+                return;
+            }
+            if (fast && rop == SRCCOPY && !map.stretch && inBpp == out.bpp) {
                 const int bytes = out.bpp / 8;
                 std::memcpy(outRow + (a + ox) * bytes, inRow + MapColumn(map, a) * bytes, size_t(b - a) * bytes);
                 return;
@@ -214,8 +320,12 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 BytewiseRun(rop, inRow + (a + map.x0) * bytes, outRow + (a + ox) * bytes, size_t(b - a) * bytes);
                 return;
             }
+            if (fast && !useS && !useD && solidPattern) {
+                FillRun(outRow, a + ox, b - a, out.bpp, Rop3(rop, solidP, 0, 0));
+                return;
+            }
             if (fast && solidPattern) {
-                FastRunRop(rop, solidP, useS ? in->bpp / 8 : 4, out.bpp / 8, inRow, outRow, a, b, ox,
+                FastRunRop(rop, solidP, useS ? inBpp / 8 : 4, out.bpp / 8, inRow, outRow, a, b, ox,
                            map.stretch ? 0 : map.x0, map.stretch ? cols.data() + (a - r.left) : nullptr);
                 return;
             }

@@ -11,7 +11,6 @@ bool IsPlain32(const Surface& s) {
 
 // Raw 0x00RRGGBB for 24 and 32-bit pixels from a COLORREF.
 DWORD ToRaw(COLORREF c) { return DWORD(GetBValue(c)) | (DWORD(GetGValue(c)) << 8) | (DWORD(GetRValue(c)) << 16); }
-COLORREF FromRaw(DWORD v) { return RGB(BYTE(v >> 16), BYTE(v >> 8), BYTE(v)); }
 
 // The 8 x 8 hatch patterns: true where the hatch line is.
 bool HatchBit(int hatch, int x, int y) {
@@ -119,6 +118,24 @@ void BlendSpan(DeviceContext& dc, int y, int x0, const BYTE* coverage, int n, CO
     Surface& s = *dc.target;
     const int ty = y + dc.origin.y, ox = dc.origin.x;
     const int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
+    auto mix = [](int dst, int src, int k) { return dst + ((src - dst) * k + (src > dst ? 127 : -127)) / 255; };
+    if (IsPlain32(s) || s.bpp == 24) {
+        // Blue, green, red in memory order; a 32-bit pixel's fourth byte is cleared as by any write.
+        const int bytes = s.bpp / 8;
+        BYTE* row = s.Row(ty);
+        ForEachClippedRun(dc, y, x0, x0 + n, [&](int a, int b) {
+            for (int x = a; x < b; ++x) {
+                const int k = coverage[x - x0];
+                if (!k) continue;
+                BYTE* p = row + std::ptrdiff_t(x + ox) * bytes;
+                p[0] = BYTE(k == 255 ? cb : mix(p[0], cb, k));
+                p[1] = BYTE(k == 255 ? cg : mix(p[1], cg, k));
+                p[2] = BYTE(k == 255 ? cr : mix(p[2], cr, k));
+                if (bytes == 4) p[3] = 0;
+            }
+        });
+        return;
+    }
     ForEachClippedRun(dc, y, x0, x0 + n, [&](int a, int b) {
         for (int x = a; x < b; ++x) {
             const int k = coverage[x - x0];
@@ -128,13 +145,8 @@ void BlendSpan(DeviceContext& dc, int y, int x0, const BYTE* coverage, int n, CO
                 WriteRun(s, ty, tx, tx + 1, c, R2_COPYPEN);
                 continue;
             }
-            const COLORREF d = IsPlain32(s) ? FromRaw(s.RawGet(tx, ty)) : s.Get(tx, ty);
-            auto mix = [k](int dst, int src) { return dst + ((src - dst) * k + (src > dst ? 127 : -127)) / 255; };
-            const COLORREF out = RGB(mix(GetRValue(d), cr), mix(GetGValue(d), cg), mix(GetBValue(d), cb));
-            if (IsPlain32(s))
-                s.RawSet(tx, ty, ToRaw(out));
-            else
-                s.Set(tx, ty, out);
+            const COLORREF d = s.Get(tx, ty);
+            s.Set(tx, ty, RGB(mix(GetRValue(d), cr, k), mix(GetGValue(d), cg, k), mix(GetBValue(d), cb, k)));
         }
     });
 }

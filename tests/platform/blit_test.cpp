@@ -6,6 +6,7 @@
 #include <hwy/targets.h>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -210,4 +211,68 @@ TEST(Blit, StretchedCopiesPickTheMappedPixelAtAnyRatio) {
             }
     }
     hwy::SetSupportedTargetsForTest(0);
+}
+
+// Indexed pictures (1, 4 and 8 bits, and a monochrome bitmap that takes the destination's text
+// and background colours) copied, stretched and combined into 24 and 32-bit pictures: every
+// pixel is its index's colour combined with what was there, the fourth byte cleared.
+TEST(Blit, IndexedSourcesGoThroughTheirColourTable) {
+    struct Op {
+        DWORD rop;
+        DWORD (*combine)(DWORD s, DWORD d);
+    };
+    const Op ops[] = {{SRCCOPY, [](DWORD s, DWORD) { return s; }},
+                      {SRCAND, [](DWORD s, DWORD d) { return s & d; }},
+                      {SRCINVERT, [](DWORD s, DWORD d) { return s ^ d; }},
+                      {NOTSRCCOPY, [](DWORD s, DWORD) { return ~s & 0xFFFFFF; }}};
+    const COLORREF text = RGB(1, 2, 3), back = RGB(200, 100, 50);
+    std::mt19937 rng(5);
+    for (const int srcBpp : {1, 4, 8, 0})  // 0: a monochrome device bitmap
+        for (const int dstBpp : {24, 32})
+            for (const Op& op : ops)
+                for (const bool stretch : {false, true}) {
+                    const int sw = 13, sh = 5, w = stretch ? 29 : sw, h = stretch ? 9 : sh;
+                    std::unique_ptr<Dib> dib;
+                    HDC srcDc = nullptr;
+                    HBITMAP ddb = nullptr;
+                    HGDIOBJ oldDdb = nullptr;
+                    if (srcBpp) {
+                        dib = std::make_unique<Dib>(sw, sh, srcBpp);
+                        srcDc = dib->dc;
+                    } else {
+                        srcDc = CreateCompatibleDC(nullptr);
+                        ddb = CreateBitmap(sw, sh, 1, 1, nullptr);
+                        oldDdb = SelectObject(srcDc, ddb);
+                    }
+                    const Surface& in = srcBpp ? dib->bmp->surface : ddb->surface;
+                    for (int y = 0; y < sh; ++y)
+                        for (std::size_t i = 0; i < std::size_t(in.stride); ++i) in.Row(y)[i] = BYTE(rng());
+                    auto sourceRaw = [&](int x, int y) -> DWORD {
+                        const DWORD index = in.RawGet(x, y);
+                        const COLORREF c = srcBpp ? RGB(in.colors[index].rgbRed, in.colors[index].rgbGreen,
+                                                        in.colors[index].rgbBlue)
+                                                  : index ? back : text;
+                        return DWORD(GetBValue(c)) | DWORD(GetGValue(c)) << 8 | DWORD(GetRValue(c)) << 16;
+                    };
+                    Dib dst(w, h, dstBpp);
+                    SetTextColor(dst.dc, text);
+                    SetBkColor(dst.dc, back);
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x) SetPixel(dst.dc, x, y, RGB(x * 8, y * 20, 90));
+                    ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, w, h, srcDc, 0, 0, sw, sh, op.rop));
+                    const Surface& out = dst.bmp->surface;
+                    for (int y = 0; y < h; ++y)
+                        for (int x = 0; x < w; ++x) {
+                            const DWORD d = DWORD(90) | DWORD(y * 20) << 8 | DWORD(x * 8) << 16;
+                            const DWORD want = op.combine(sourceRaw(x * sw / w, y * sh / h), d);
+                            ASSERT_EQ(out.RawGet(x, y), want) << "pixel " << x << ", " << y << " from " << srcBpp
+                                                              << " bits into " << dstBpp << ", rop " << std::hex
+                                                              << op.rop << (stretch ? ", stretched" : "");
+                        }
+                    if (ddb) {
+                        SelectObject(srcDc, oldDdb);
+                        DeleteObject(ddb);
+                        DeleteDC(srcDc);
+                    }
+                }
 }

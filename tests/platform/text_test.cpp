@@ -28,7 +28,7 @@ struct FontRequest {
     int width = 0;
 };
 
-// A white 32-bit picture with a font selected, transparent background mode and black text.
+// A white 32-bit (or `bpp`-bit) picture with a font selected, transparent background mode and black text.
 struct Canvas {
     int width, height;
     HDC dc = CreateCompatibleDC(nullptr);
@@ -36,11 +36,11 @@ struct Canvas {
     HFONT font = nullptr;
     HGDIOBJ oldBmp = nullptr, oldFont = nullptr;
 
-    Canvas(int w, int h, const FontRequest& f = {}) : width(w), height(h) {
+    Canvas(int w, int h, const FontRequest& f = {}, int bpp = 32) : width(w), height(h) {
         BITMAPINFO info{};
         info.bmiHeader.biWidth = w;
         info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biBitCount = WORD(bpp);
         bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
         oldBmp = SelectObject(dc, bmp);
         PatBlt(dc, 0, 0, w, h, WHITENESS);
@@ -313,6 +313,37 @@ TEST(TextOut, GlyphsAreGreyLevelUnlessAntiAliasingIsOff) {
             EXPECT_EQ(greys, 0);
         else
             EXPECT_GT(greys, ink / 2) << "anti-aliased edges";
+    }
+}
+
+// Each pixel of anti-aliased text in a 24 or 32-bit picture is its background moved towards the
+// text colour by the glyph's coverage (read off white text on black), rounded to nearest.
+TEST(TextOut, GreyEdgesMixTextAndBackgroundByCoverage) {
+    Canvas mask(120, 30);
+    PatBlt(mask.dc, 0, 0, mask.width, mask.height, BLACKNESS);
+    SetTextColor(mask.dc, kWhite);
+    mask.Text(4, 4, "Wave & go");
+    const COLORREF ink = RGB(30, 160, 240);
+    auto background = [](int x, int y) { return RGB(x * 2, y * 8, 200 - x); };
+    auto mix = [](int d, int s, int k) { return d + ((s - d) * k + (s > d ? 127 : -127)) / 255; };
+    for (const int bpp : {24, 32}) {
+        Canvas c(120, 30, {}, bpp);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) SetPixel(c.dc, x, y, background(x, y));
+        SetTextColor(c.dc, ink);
+        c.Text(4, 4, "Wave & go");
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int k = GetRValue(mask.At(x, y));
+                const COLORREF d = background(x, y);
+                const COLORREF want = k ? RGB(mix(GetRValue(d), GetRValue(ink), k), mix(GetGValue(d), GetGValue(ink), k),
+                                              mix(GetBValue(d), GetBValue(ink), k))
+                                        : d;
+                ASSERT_EQ(c.At(x, y), want) << bpp << " bits, pixel " << x << ", " << y << ", coverage " << k;
+                if (bpp == 32) {
+                    ASSERT_EQ(c.bmp->surface.RawGet(x, y) >> 24, 0u) << "the fourth byte is not colour";
+                }
+            }
     }
 }
 
