@@ -214,6 +214,12 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 BytewiseRun(rop, inRow + (a + map.x0) * bytes, outRow + (a + ox) * bytes, size_t(b - a) * bytes);
                 return;
             }
+            if (fast && solidPattern && !useS && !useD && out.bpp == 32) {
+                // A constant result (a solid pattern, black or white): one fill of the run.
+                const DWORD v = Rop3(rop, solidP, 0, 0);
+                for (int x = a; x < b; ++x) StoreRaw(outRow, x + ox, 32, v);
+                return;
+            }
             if (fast && solidPattern) {
                 FastRunRop(rop, solidP, useS ? in->bpp / 8 : 4, out.bpp / 8, inRow, outRow, a, b, ox,
                            map.stretch ? 0 : map.x0, map.stretch ? cols.data() + (a - r.left) : nullptr);

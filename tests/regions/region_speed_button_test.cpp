@@ -125,6 +125,29 @@ TEST_F(RegionSpeedButton, AFlatButtonShowsItsBevelOnlyUnderThePointer) {
     ExpectBevel(button, {kParent, kParent, kFace, kParent, kParent});  // the parent painted over the old bevel
 }
 
+// The face and bevel are drawn once and kept; a new shape or new system colours draw them again.
+TEST_F(RegionSpeedButton, TheKeptBevelFollowsANewMaskAndNewColours) {
+    auto smaller = std::make_unique<TBitmap>();  // the square from (6, 6) to (14, 14)
+    smaller->SetPixelFormat(pf1bit);
+    smaller->SetSize(20, 20);
+    smaller->Canvas()->Brush()->SetColor(clWhite);
+    smaller->Canvas()->FillRect({0, 0, 20, 20});
+    smaller->Canvas()->Brush()->SetColor(clBlack);
+    smaller->Canvas()->FillRect({6, 6, 14, 14});
+    button->SetMask(smaller.get());
+    Settle();
+    EXPECT_EQ(At(4, 10), kLight) << "the bevel two pixels outside the new outline";
+    EXPECT_EQ(At(5, 10), kLight3D);
+
+    const int face = COLOR_BTNFACE;
+    const COLORREF green = RGB(0, 160, 0);
+    SetSysColors(1, &face, &green);
+    button->Invalidate();
+    Settle();
+    EXPECT_EQ(At(10, 10), green) << "the face follows the system colour";
+    SetSysColors(1, &face, &kFace);
+}
+
 TEST_F(RegionSpeedButton, OnlyTheShapeTakesPressesAndAReleaseOutsideItDoesNotClick) {
     Press(button, 1, 1, true);  // inside the rectangle, outside the shape
     EXPECT_EQ(button->State(), gsUp);
