@@ -109,6 +109,16 @@ void FastRunRop(DWORD rop, DWORD p, int inBytes, int outBytes, const BYTE* in, B
     }
 }
 
+// A constant result (a solid pattern, black or white) written along a run of plain pixels; a grey
+// in 24 bits, white and black among them, is the same byte throughout.
+void FillRun(BYTE* row, int a, int b, int bpp, DWORD v) {
+    if (bpp == 24 && BYTE(v) == BYTE(v >> 8) && BYTE(v) == BYTE(v >> 16)) {
+        std::memset(row + 3 * a, BYTE(v), size_t(b - a) * 3);
+        return;
+    }
+    for (int x = a; x < b; ++x) StoreRaw(row, x, bpp, v);
+}
+
 void BytewiseRun(DWORD rop, const BYTE* __restrict in, BYTE* __restrict out, size_t n) {
     switch (rop) {
     case SRCAND: for (size_t i = 0; i < n; ++i) out[i] &= in[i]; break;
@@ -214,10 +224,8 @@ BOOL BlitPixels(DeviceContext& dst, const RECT& r, const BlitSource& source, con
                 BytewiseRun(rop, inRow + (a + map.x0) * bytes, outRow + (a + ox) * bytes, size_t(b - a) * bytes);
                 return;
             }
-            if (fast && solidPattern && !useS && !useD && out.bpp == 32) {
-                // A constant result (a solid pattern, black or white): one fill of the run.
-                const DWORD v = Rop3(rop, solidP, 0, 0);
-                for (int x = a; x < b; ++x) StoreRaw(outRow, x + ox, 32, v);
+            if (fast && solidPattern && !useS && !useD) {
+                FillRun(outRow, a + ox, b + ox, out.bpp, Rop3(rop, solidP, 0, 0));
                 return;
             }
             if (fast && solidPattern) {
