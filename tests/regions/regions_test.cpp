@@ -8,6 +8,7 @@
 #include "platform/Backend.h"
 #include "platform/GdiRegions.h"
 #include "support/forms_testing.h"
+#include "support/sys_color.h"
 
 #include <memory>
 
@@ -141,13 +142,10 @@ TEST_F(RegionForm, TheKeptBodyIsDrawnAgainWhenWhatItShowsChanges) {
     EXPECT_EQ(at(10, 5), kFace) << "the notch's outline is gone with it";
     EXPECT_EQ(at(0, 5), RGB(0, 0, 0)) << "the outline follows the new shape";
 
-    const int face = COLOR_BTNFACE;
-    const COLORREF green = RGB(0, 160, 0);
-    SetSysColors(1, &face, &green);
+    const TScopedSysColor green(COLOR_BTNFACE, RGB(0, 160, 0));
     form->Invalidate();
     Settle();
-    EXPECT_EQ(at(30, 30), green) << "the face follows the system colour";
-    SetSysColors(1, &face, &kFace);
+    EXPECT_EQ(at(30, 30), RGB(0, 160, 0)) << "the face follows the system colour";
 }
 
 TEST_F(FormsTest, RegionGraphicControlFillsTheNonWhitePixelsOfItsMask) {
