@@ -5,6 +5,7 @@
 #include "host/Geometry.h"
 #include "host/controls/GraphicControl.h"
 #include "host/controls/Panel.h"
+#include "host/graphics/PaintCache.h"
 #include "host/stdctrls2/Bevel.h"
 #include "platform/GdiGuards.h"
 
@@ -300,7 +301,8 @@ protected:
     void CreateWnd() override;
     // The knob's rectangle with its centre at height KnobY.
     TRect KnobRect(int KnobY) const;
-    // Draws the whole control on the window at once.
+    // Draws the whole control on the window at once; the picture is kept while nothing it shows
+    // changes.
     void DrawCapsule(const TRect& Groove, int KnobY, TColor KnobColor);
     // The size a resize asks for made into the control's own (an even width, ...).
     virtual void FitSize(int& AWidth, int& AHeight) const;
@@ -309,7 +311,9 @@ protected:
 
 private:
     void RebuildRegion();
+    void DrawCapsuleOn(TBitmap& Picture, const TRect& Groove, int KnobY, TColor KnobColor);
     int FFrameWidth = 1;
+    TPaintCache FDrawn;
 };
 
 // A vertical slider shaped like a capsule: the knob is dragged and Value follows it at the pace

@@ -61,12 +61,18 @@ TRect TvxCapsuleControl::KnobRect(int KnobY) const {
 }
 
 void TvxCapsuleControl::DrawCapsule(const TRect& Groove, int KnobY, TColor KnobColor) {
-    const int w = Width(), h = Height(), r = Radius();
+    const int w = Width(), h = Height();
     if (w <= 0 || h <= 0) return;
-    TBitmap picture;
-    picture.SetPixelFormat(pf24bit);
-    picture.SetSize(w + 10, h + 10);
-    TCanvas* canvas = picture.Canvas();
+    const TPaintCache::TKey key{w, h, FFrameWidth, Groove.left, Groove.top, Groove.right, Groove.bottom, KnobY,
+                                ColorToRGB(Color()), ColorToRGB(KnobColor)};
+    Canvas()->Draw(0, 0, &FDrawn.Picture(key, [&](TBitmap& p) { DrawCapsuleOn(p, Groove, KnobY, KnobColor); }));
+}
+
+void TvxCapsuleControl::DrawCapsuleOn(TBitmap& Picture, const TRect& Groove, int KnobY, TColor KnobColor) {
+    const int w = Width(), h = Height(), r = Radius();
+    Picture.SetPixelFormat(pf24bit);
+    Picture.SetSize(w + 10, h + 10);
+    TCanvas* canvas = Picture.Canvas();
     canvas->Font()->Assign(Font());
     canvas->Brush()->SetColor(Color());
     canvas->Pen()->SetColor(Color());
@@ -80,11 +86,10 @@ void TvxCapsuleControl::DrawCapsule(const TRect& Groove, int KnobY, TColor KnobC
     canvas->Ellipse(knob);
     DrawEllipseFrame3D(canvas, Light(KnobColor), Dark(KnobColor), knob, 2);
     {
-        auto soft = TEffectBmp::CreateFromHandle(picture.Handle());
+        auto soft = TEffectBmp::CreateFromHandle(Picture.Handle());
         soft->QuadBlur(1);
         soft->Draw(canvas->Handle(), 0, 0);
     }
     knob.top -= 1;
     DrawEllipseFrame3D(canvas, Light(KnobColor), Dark(KnobColor), knob, 1);
-    Canvas()->Draw(0, 0, &picture);
 }

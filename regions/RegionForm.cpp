@@ -123,6 +123,7 @@ void TvxRegionForm::UpdateRegion(const TRegionData& Data) {
     FHighlight = Shifted(Data, 1 - Left(), 1 - Top());
     FShadow = Shifted(Data, -Left() - 1, -Top() - 1);
     FClient = Shifted(Data, -Left(), FTitleHeight - Top());
+    ++FShapes;
     // The window gets a copy of its own, which it owns from then on.
     if (!Designing(this)) SetWindowRgn(OwnerWindow()->Handle(), RegionFromData(Data).release(), TRUE);
     Invalidate();
@@ -147,14 +148,30 @@ void TvxRegionForm::Paint() {
         return;
     }
     if (!FRegion->Handle()) return;
-    TBitmap picture;
-    picture.SetSize(Width(), Height());
-    TCanvas* off = picture.Canvas();
+    const bool active = Application->Active();
+    // Everything the drawn body shows; the shapes count as FShapes, bumped when they change.
+    const TPaintCache::TKey key{Width(),
+                                Height(),
+                                FShapes,
+                                FShowTitle,
+                                FShowBevel,
+                                FShowTitle && active,
+                                ColorToRGB(clBtnFace),
+                                ColorToRGB(active ? clActiveCaption : clInactiveCaption),
+                                ColorToRGB(clBtnHighlight),
+                                ColorToRGB(clBtnShadow)};
+    canvas->Draw(0, 0, &FDrawn.Picture(key, [&](TBitmap& picture) { DrawBody(picture, active); }));
+}
+
+// The body as the shapes, title and bevel settings have it, on a face-coloured ground.
+void TvxRegionForm::DrawBody(TBitmap& Picture, bool Active) {
+    Picture.SetSize(Width(), Height());
+    TCanvas* off = Picture.Canvas();
     off->Brush()->SetColor(clBtnFace);
     off->Rectangle(0, 0, Width(), Height());
     HDC dc = off->Handle();
     if (FShowTitle) {
-        Fill(dc, FBody.get(), Application->Active() ? clActiveCaption : clInactiveCaption);
+        Fill(dc, FBody.get(), Active ? clActiveCaption : clInactiveCaption);
         Fill(dc, FClient.get(), clBtnFace);
     } else {
         Fill(dc, FBody.get(), clBtnFace);
@@ -164,7 +181,6 @@ void TvxRegionForm::Paint() {
         Frame(dc, FShadow.get(), clBtnShadow);
     }
     Frame(dc, FBody.get(), clBlack);
-    canvas->Draw(0, 0, &picture);
 }
 
 void TvxRegionForm::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -64,6 +64,7 @@ TvxRegionSpeedButton::~TvxRegionSpeedButton() = default;
 void TvxRegionSpeedButton::SetRegionData(const TRegionData& Data) {
     FCopyA = RegionFromData(Data);
     FCopyB = RegionFromData(Data);
+    ++FShapes;
     TvxRegionGraphicControl::SetRegionData(Data);
 }
 
@@ -105,18 +106,16 @@ void TvxRegionSpeedButton::PaintShaped() {
     picture.SetSize(Width(), Height());
     TCanvas* off = picture.Canvas();
     off->Brush()->SetColor(kKeyColor);
-    off->FillRect(TRect{0, 0, Width(), Height()});
+    const bool lit = Pressed() || (MouseInControl() && State() != gsDisabled) || Designing();
+    // The bevel in one of its three looks: flat and unlit, flat and lit, raised.
+    const int look = Flat() ? lit : 2;
+    const TPaintCache::TKey key{Width(), Height(), FShapes, look, Pressed(),
+                                ColorToRGB(clBtnFace), ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow),
+                                ColorToRGB(cl3DLight), ColorToRGB(cl3DDkShadow)};
+    off->Draw(0, 0, &FBevel.Picture(key, [&](TBitmap& bevel) { DrawBevel(bevel, look); }));
     HDC dc = off->Handle();
     TRect content{FGlyphPosX, FGlyphPosY, Width(), Height()};
-    if (Flat()) {
-        if (Pressed() || (MouseInControl() && State() != gsDisabled) || Designing())
-            PaintFlatBevel(dc, Pressed());
-        else
-            FillRegion(dc, Region(), clBtnFace);
-        InflateRect(&content, -1, -1);
-    } else {
-        PaintRaisedBevel(dc, Pressed());
-    }
+    if (Flat()) InflateRect(&content, -1, -1);
     if (State() == gsLatched && !(Flat() && MouseInControl())) {
         const UniqueGdi<HBRUSH> pattern(CreatePatternBrush(Pattern().Bitmap()->Handle()));
         FillRgn(dc, Region(), pattern.get());
@@ -124,6 +123,22 @@ void TvxRegionSpeedButton::PaintShaped() {
     off->Font()->Assign(Font());
     PaintGlyph(off, content);
     DrawTransparentBmp(Canvas(), 0, 0, kKeyColor, &picture);
+}
+
+// The face and its bevel on the key colour, which the screen copy leaves out.
+void TvxRegionSpeedButton::DrawBevel(TBitmap& Picture, int Look) {
+    Picture.SetPixelFormat(pf24bit);
+    Picture.SetSize(Width(), Height());
+    TCanvas* off = Picture.Canvas();
+    off->Brush()->SetColor(kKeyColor);
+    off->FillRect(TRect{0, 0, Width(), Height()});
+    HDC dc = off->Handle();
+    if (Look == 1)
+        PaintFlatBevel(dc, Pressed());
+    else if (Look == 0)
+        FillRegion(dc, Region(), clBtnFace);
+    else
+        PaintRaisedBevel(dc, Pressed());
 }
 
 // One pixel of light above and left of the outline and of shadow below and right of it (the

@@ -13,6 +13,7 @@
 #include "graphics/RegionBuild.h"
 #include "schemes/SpeedButtonCore.h"
 #include "host/controls/GraphicControl.h"
+#include "host/graphics/PaintCache.h"
 
 #include <memory>
 
@@ -63,6 +64,7 @@ private:
     TWinControl* OwnerWindow() const;
     bool OwnerMessage(TMessage& Message);
     void InvalidateOwner();
+    void DrawBody(TBitmap& Picture, bool Active);
 
     std::unique_ptr<TPicture> FPicture;
     std::unique_ptr<TBitmap> FMask;
@@ -70,6 +72,8 @@ private:
     UniqueGdi<HRGN> FBody, FHighlight, FShadow, FClient;
     bool FDraggable = true, FDragging = false, FShowTitle = true, FShowBevel = false;
     int FDragX = 0, FDragY = 0, FTitleHeight = 17;
+    int FShapes = 0;      // bumped whenever the regions above are rebuilt
+    TPaintCache FDrawn;  // the drawn body, kept between paints
     TWindowHook FHook;
 };
 
@@ -122,9 +126,12 @@ protected:
 
 private:
     void PaintShaped();
+    void DrawBevel(TBitmap& Picture, int Look);
     void PaintFlatBevel(HDC DC, bool Down);
     void PaintRaisedBevel(HDC DC, bool Down);
 
     UniqueGdi<HRGN> FCopyA, FCopyB;  // the region again, moved about to frame the bevel
     int FGlyphPosX = 0, FGlyphPosY = 0;
+    int FShapes = 0;      // bumped whenever the region changes
+    TPaintCache FBevel;  // the face and bevel, kept between paints
 };

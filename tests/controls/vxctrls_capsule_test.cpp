@@ -55,6 +55,33 @@ TEST_F(Capsules, RegulatorKnobFollowsValueAndTheWidthRule) {
     EXPECT_TRUE(IsLime(At(10 + 15, 5 + 75)));
 }
 
+// The drawn capsule is kept between paints and drawn again when the knob, a colour or the size
+// changes.
+TEST_F(Capsules, TheKeptCapsuleFollowsKnobColoursAndSize) {
+    auto* reg = new TvxRegulator(form);
+    Place(reg, 10, 5, 30, 150);
+    reg->SetBtnColor(clLime);
+    reg->SetValue(0);
+    Settle();
+    ASSERT_TRUE(IsLime(At(10 + 15, 5 + 135)));
+    reg->SetValue(100);
+    Settle();
+    EXPECT_TRUE(IsLime(At(10 + 15, 5 + 15))) << "the knob moved up";
+    EXPECT_FALSE(IsLime(At(10 + 15, 5 + 135)));
+    reg->SetBtnColor(clRed);
+    Settle();
+    EXPECT_FALSE(IsLime(At(10 + 15, 5 + 15))) << "the knob's new colour";
+    const COLORREF body = At(10 + 15, 5 + 100);
+    reg->SetColor(clYellow);
+    Settle();
+    EXPECT_NE(At(10 + 15, 5 + 100), body) << "the body's new colour";
+    reg->SetBtnColor(clLime);
+    reg->SetValue(0);
+    reg->SetBounds(10, 5, 30, 100);
+    Settle();
+    EXPECT_TRUE(IsLime(At(10 + 15, 5 + 85))) << "the knob at the bottom of the shorter capsule";
+}
+
 TEST_F(Capsules, DraggingTheKnobMovesTheValueAtTheTimersPace) {
     auto* reg = new TvxRegulator(form);
     reg->SetOnChange([&](TObject*) { log.push_back("change"); });

@@ -155,6 +155,26 @@ TEST(Blit, HonoursClipViewportAndSourceBounds) {
     EXPECT_EQ(dst.Row(3, 4), (std::vector<COLORREF>{B, B, B, B})) << "no source row 2 exists";
 }
 
+// Solid, white and black fills write whole runs at once: they stop at the clip in every depth.
+TEST(Blit, ConstantFillsKeepToTheClip) {
+    for (int bpp : {32, 24}) {
+        for (DWORD rop : {PATCOPY, WHITENESS}) {
+            SCOPED_TRACE(bpp);
+            Dib dst(5, 2, bpp);
+            HBRUSH red = CreateSolidBrush(R);
+            HGDIOBJ oldBrush = SelectObject(dst.dc, red);
+            IntersectClipRect(dst.dc, 1, 0, 4, 1);
+            PatBlt(dst.dc, 0, 0, 5, 2, rop);
+            SelectClipRgn(dst.dc, nullptr);
+            const COLORREF f = rop == PATCOPY ? R : W;
+            EXPECT_EQ(dst.Row(0, 5), (std::vector<COLORREF>{B, f, f, f, B}));
+            EXPECT_EQ(dst.Row(1, 5), (std::vector<COLORREF>{B, B, B, B, B}));
+            SelectObject(dst.dc, oldBrush);
+            DeleteObject(red);
+        }
+    }
+}
+
 TEST(Blit, PatBltWithHatchAlignsToTheBrushOrigin) {
     Dib dst(8, 8, 32);
     HBRUSH hatch = CreateHatchBrush(HS_VERTICAL, R);

@@ -10,6 +10,7 @@
 #include "platform/GdiRegions.h"
 #include "platform/gdi/GdiObject.h"
 #include "support/forms_testing.h"
+#include "support/sys_color.h"
 #include "support/test_windows.h"
 
 #include <array>
@@ -23,15 +24,16 @@ const COLORREF kFace = GetSysColor(COLOR_BTNFACE), kLight = GetSysColor(COLOR_BT
 constexpr COLORREF kParent = RGB(0, 0, 255), kSibling = RGB(255, 0, 0);
 constexpr int kBX = 20, kBY = 20;  // the button in the form (at the screen's origin)
 
-// A 20 x 20 white mask with a black square from (4, 4) to (16, 16): the margin the bevel needs.
-std::unique_ptr<TBitmap> SquareMask() {
+// A 20 x 20 white mask with a black square from (from, from) to (to, to); the default leaves the
+// margin the bevel needs.
+std::unique_ptr<TBitmap> SquareMask(int from = 4, int to = 16) {
     auto mask = std::make_unique<TBitmap>();
     mask->SetPixelFormat(pf1bit);
     mask->SetSize(20, 20);
     mask->Canvas()->Brush()->SetColor(clWhite);
     mask->Canvas()->FillRect({0, 0, 20, 20});
     mask->Canvas()->Brush()->SetColor(clBlack);
-    mask->Canvas()->FillRect({4, 4, 16, 16});
+    mask->Canvas()->FillRect({from, from, to, to});
     return mask;
 }
 
@@ -123,6 +125,19 @@ TEST_F(RegionSpeedButton, AFlatButtonShowsItsBevelOnlyUnderThePointer) {
     Settle();
     EXPECT_FALSE(button->MouseInControl());
     ExpectBevel(button, {kParent, kParent, kFace, kParent, kParent});  // the parent painted over the old bevel
+}
+
+// The face and bevel are drawn once and kept; a new shape or new system colours draw them again.
+TEST_F(RegionSpeedButton, TheKeptBevelFollowsANewMaskAndNewColours) {
+    button->SetMask(SquareMask(6, 14).get());
+    Settle();
+    EXPECT_EQ(At(4, 10), kLight) << "the bevel two pixels outside the new outline";
+    EXPECT_EQ(At(5, 10), kLight3D);
+
+    const TScopedSysColor green(COLOR_BTNFACE, RGB(0, 160, 0));
+    button->Invalidate();
+    Settle();
+    EXPECT_EQ(At(10, 10), RGB(0, 160, 0)) << "the face follows the system colour";
 }
 
 TEST_F(RegionSpeedButton, OnlyTheShapeTakesPressesAndAReleaseOutsideItDoesNotClick) {

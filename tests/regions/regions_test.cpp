@@ -8,6 +8,7 @@
 #include "platform/Backend.h"
 #include "platform/GdiRegions.h"
 #include "support/forms_testing.h"
+#include "support/sys_color.h"
 
 #include <memory>
 
@@ -109,6 +110,42 @@ TEST_F(RegionForm, ADescriptionWithOnlyTheMaskShapesTheFormOnLoading) {
     ASSERT_NE(back->WindowRegion(), nullptr);
     EXPECT_TRUE(EqualRgn(back->WindowRegion(), region->WindowRegion()));
     EXPECT_EQ(other->ClientWidth(), 60);
+}
+
+// The body is drawn once and kept; every change of what it shows draws it again.
+TEST_F(RegionForm, TheKeptBodyIsDrawnAgainWhenWhatItShowsChanges) {
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    auto at = [](int x, int y) { return ScreenPixel(100 + x, 100 + y); };
+
+    // The application goes inactive when a window not its own takes the activation.
+    HWND foreign = CreateWindowExA(0, "foreign", WS_POPUP | WS_VISIBLE, 600, 600, 10, 10, nullptr, DefWindowProcA);
+    SetActiveWindow(foreign);
+    Settle();
+    ASSERT_FALSE(Application->Active());
+    EXPECT_EQ(at(30, 5), kInactiveTitle);
+    SetActiveWindow(form->Handle());
+    Settle();
+    ASSERT_TRUE(Application->Active());
+    EXPECT_EQ(at(30, 5), kTitle) << "active again";
+    DestroyWindow(foreign);
+
+    region->SetShowTitle(false);
+    Settle();
+    EXPECT_EQ(at(30, 5), kFace) << "no title band";
+    EXPECT_NE(at(30, 1), light);
+    region->SetShowBevel(true);
+    Settle();
+    EXPECT_EQ(at(30, 1), light) << "the bevel inside the upper outline";
+
+    region->SetMask(NotchedMask(RGB(0, 0, 0), RGB(0, 0, 0)).get());  // no notch
+    Settle();
+    EXPECT_EQ(at(10, 5), kFace) << "the notch's outline is gone with it";
+    EXPECT_EQ(at(0, 5), RGB(0, 0, 0)) << "the outline follows the new shape";
+
+    const TScopedSysColor green(COLOR_BTNFACE, RGB(0, 160, 0));
+    form->Invalidate();
+    Settle();
+    EXPECT_EQ(at(30, 30), RGB(0, 160, 0)) << "the face follows the system colour";
 }
 
 TEST_F(FormsTest, RegionGraphicControlFillsTheNonWhitePixelsOfItsMask) {
