@@ -181,7 +181,10 @@ protected:
                 return;
             }
             bool ran = false;
-            After(1, [&] {
+            std::uintptr_t inside = 0;
+            inside = StartWindowTimer(1, [&] {
+                StopWindowTimer(inside);
+                inside = 0;
                 ran = true;
                 body();
                 EndModalWindows();
@@ -189,6 +192,9 @@ protected:
             if (opener) Click(opener);
             // No opener yet, or its click opened nothing: the window is shown as its opener will.
             if (!ran && !form->Visible()) form->ShowModal();
+            // The window was already up without a loop of its own: the body must not run later,
+            // after this frame is gone.
+            if (inside) StopWindowTimer(inside);
         };
         if (!route.from || std::string_view(route.from) == "frmMain") here();
         else WithWindowOpen(RouteTo(route.from), here);

@@ -31,6 +31,9 @@ public:
     Monkey& operator=(const Monkey&) = delete;
 
     bool Done() const { return timer_ == 0; }
+    // Runs once the budget is spent: the monkey may be deep in modal loops it opened, which only
+    // the caller knows how to end.
+    void WhenDone(std::function<void()> fn) { whenDone_ = std::move(fn); }
     int Actions() const { return actions_; }
     // The last actions, oldest first, one a line.
     std::string Log() const {
@@ -107,6 +110,7 @@ private:
         }
         if (actions_ >= budget_) {
             Stop();
+            if (whenDone_) whenDone_();
             return;
         }
         ++actions_;
@@ -189,6 +193,7 @@ private:
 
     std::mt19937 rng_;
     int budget_;
+    std::function<void()> whenDone_;
     int actions_ = 0;
     std::uintptr_t timer_ = 0;
     std::deque<std::string> log_;
