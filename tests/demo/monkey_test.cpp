@@ -72,6 +72,12 @@ protected:
         // A first visit, not checked: what a window makes once and keeps (a control's picture
         // of a state it was put in, with its drawing context) is not a leak. What the seeds
         // leave beyond it is.
+        // Every other window once, too: a visit may open any window through its opener, and a
+        // window shown for the first time makes its controls' fonts and brushes then.
+        for (const DemoRoute& other : DemoRoutes()) {
+            WithWindowOpen(other, [] { Settle(); });
+            Quiet();
+        }
         {
             Monkey warmUp(0, 500);
             Visit(route, warmUp);
