@@ -21,10 +21,15 @@ for program in "$bin"/fuzz_*; do
   options=(-max_total_time=$((minutes * 60)) -timeout=20 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="$work/crashes/$name-")
   [ -f "$here/corpus/$name.dict" ] && options+=(-dict="$here/corpus/$name.dict")
-  [ -d "$seeds" ] || echo "warning: no seeds for $name in $seeds"
+  # Every target has seeds in the repository; without them it would start from nothing.
+  if [ -z "$(ls -A "$seeds" 2>/dev/null)" ]; then
+    echo "FAIL: $name has no seeds in $seeds"
+    failed+=("$name")
+    continue
+  fi
   echo "== $name: $minutes minute(s)"
   # Undefined behaviour is reported and the run goes on: it fails the target all the same.
-  if "$program" "${options[@]}" "$corpus" $([ -d "$seeds" ] && echo "$seeds") >"$work/$name.log" 2>&1 &&
+  if "$program" "${options[@]}" "$corpus" "$seeds" >"$work/$name.log" 2>&1 &&
     ! grep -q "runtime error:" "$work/$name.log"; then
     grep -E "^#[0-9]+ *DONE|cov:" "$work/$name.log" | tail -1
   else
