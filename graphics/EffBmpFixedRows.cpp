@@ -9,9 +9,9 @@
 // meets many of them goes on in doubles, as fast as before.
 //
 // The bound needs weights in 0 .. 1 that add up to 1, and addends that keep the sum within a
-// channel, so that L stays below 2^32 and no clamp is needed. Bytes whose weights lie beyond
-// that (the outermost column of a centred gradient of even width has a weight above 1) get the
-// fixed-point image 0, which always lies on a boundary: they are worked out in doubles.
+// channel, so that L stays below 2^32 and no clamp is needed. The few bytes whose weights lie
+// beyond that (the outermost column of a centred gradient of even width has a weight above 1)
+// are worked out in doubles aside.
 #include "platform/HighwayTargets.h"  // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "graphics/EffBmpFixedRows.cpp"
@@ -28,7 +28,12 @@
 #define VX_FIXED_ROWS_BOUNDS
 namespace effbmp {
 namespace {
-constexpr double kUlps = 0x1p-30;  // what running sums of weights may stray beyond 0 and 1
+constexpr double kUlps = 0x1p-30;       // what running sums of weights may stray beyond 0 and 1
+constexpr std::uint32_t kMargin = 256;  // bounds the error of a fixed-point sum
+constexpr std::size_t kMostBeyond = 64;  // bytes beyond the bound a row works out aside
+
+// The fixed-point image of an addend, and of the half alone, with the margin added (FixedRow).
+inline std::uint32_t AddendImage(double add) { return FixedAddend(add) + kMargin; }
 
 inline bool WeighsWithinBound(double keep, double take) {
     return keep >= 0 && take >= -kUlps && keep + take <= 1 + kUlps;
@@ -45,8 +50,6 @@ namespace effbmp {
 namespace HWY_NAMESPACE {
 
 #if HWY_TARGET == HWY_AVX3_DL
-constexpr std::uint32_t kHalf = 1u << 23;  // 1/2 in fixed point
-constexpr std::uint32_t kMargin = 256;             // the error bound of a fixed-point sum
 constexpr std::uint32_t kNearBoundary = 0xFFFE00;  // the bits of L + kMargin that are 0 near a boundary
 
 // Byte j (j < 32) picks byte 3, the whole part, of 32-bit lane j of two vectors.
@@ -70,36 +73,41 @@ __m512i Loaded(const std::uint32_t* p, __mmask16 valid) {
     else return _mm512_loadu_si512(p);
 }
 
-// The row loop shared by the three kinds of weights. `fixedSums(i, valid)` gives L for the 16
-// bytes from i, `exact(i)` byte i's result in doubles, `inDoubles(from, count)` a run of bytes in
-// doubles; both read the row as it was, so a block's bytes are stored only when all are known.
+// The row loop shared by the three kinds of weights. `fixedSums(i, valid)` gives L + kMargin
+// for the 16 bytes from i, whose top byte is L's wherever L lies far from a boundary; `exact(i)`
+// gives byte i's result in doubles, `inDoubles(from, count)` works out a run of bytes in doubles.
+// Both read the row as it was, so a block's bytes are stored only when all of them are known.
 template <class FixedSums, class Exact, class InDoubles>
 void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exact, const InDoubles& inDoubles) {
-    const __m512i topBytes = _mm512_load_si512(kTopBytes.index);
-    const __m512i margin = _mm512_set1_epi32(int(kMargin)), near = _mm512_set1_epi32(int(kNearBoundary));
+    const __m512i topBytes = _mm512_load_si512(kTopBytes.index), near = _mm512_set1_epi32(int(kNearBoundary));
     int blocks = 0, redone = 0;
     auto block = [&]<bool kTail>(int i, int count) {
         const __mmask64 valid = kTail ? (count == 64 ? ~__mmask64(0) : (__mmask64(1) << count) - 1) : ~__mmask64(0);
+        const __mmask16 lanes[4] = {__mmask16(valid), __mmask16(valid >> 16), __mmask16(valid >> 32),
+                                    __mmask16(valid >> 48)};
         __m512i sum[4];
-        __mmask64 close = 0;
+        // On whole blocks, the lanes far from a boundary in all four vectors.
+        __mmask16 far = 0xFFFF;
         for (int k = 0; k < 4; ++k) {
-            const __mmask16 lanes = __mmask16(valid >> (16 * k));
-            sum[k] = fixedSums.template operator()<kTail>(i + 16 * k, lanes);
-            close |= __mmask64(_mm512_mask_testn_epi32_mask(lanes, _mm512_add_epi32(sum[k], margin), near)) << (16 * k);
+            sum[k] = fixedSums.template operator()<kTail>(i + 16 * k, lanes[k]);
+            if (!kTail) far = _mm512_mask_test_epi32_mask(far, sum[k], near);
         }
         const __m512i low = _mm512_permutex2var_epi8(sum[0], topBytes, sum[1]);
         const __m512i high = _mm512_permutex2var_epi8(sum[2], topBytes, sum[3]);
         const __m512i out = _mm512_inserti64x4(low, _mm512_castsi512_si256(high), 1);
-        if (!close) {
+        if (!kTail && far == 0xFFFF) {
             _mm512_mask_storeu_epi8(row + i, valid, out);
             return;
         }
+        __mmask64 close = 0;
+        for (int k = 0; k < 4; ++k)
+            close |= __mmask64(_mm512_mask_testn_epi32_mask(lanes[k], sum[k], near)) << (16 * k);
         if (std::popcount(close) > 4) {
             inDoubles(i, count);
             ++redone;
             return;
         }
-        alignas(64) BYTE bytesOut[64];
+    alignas(64) BYTE bytesOut[64];
         _mm512_store_si512(bytesOut, out);
         for (__mmask64 m = close; m; m &= m - 1) {
             const int j = std::countr_zero(m);
@@ -120,33 +128,46 @@ void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exa
     if (i < bytes) block.template operator()<true>(i, bytes - i);
 }
 
+// Works out the bytes whose weights lie beyond the bound in doubles before `fixedRow` overwrites
+// the row, and puts them in after it; with too many of them the row is worked out in doubles.
+template <class Exact, class Sums, class InDoubles>
+void BesideBeyond(BYTE* row, int bytes, const ByteWeights& w, const Exact& exact, const Sums& sums,
+                  const InDoubles& inDoubles) {
+    if (w.beyond.size() > kMostBeyond) return inDoubles(0, bytes);
+    BYTE done[kMostBeyond];
+    for (std::size_t k = 0; k < w.beyond.size(); ++k)
+        if (w.beyond[k] < bytes) done[k] = exact(w.beyond[k]);
+    FixedRow(row, bytes, sums, exact, inDoubles);
+    for (std::size_t k = 0; k < w.beyond.size(); ++k)
+        if (w.beyond[k] < bytes) row[w.beyond[k]] = done[k];
+}
+
 void GradeRowPerByte(BYTE* row, const BYTE* with, const ByteWeights& w, int bytes) {
-    const std::uint32_t *keep = w.keepFixed.data(), *take = w.takeFixed.data(), *add = w.addFixed.data();
-    FixedRow(
-        row, bytes,
-        [&]<bool kTail>(int i, __mmask16 lanes) {
-            const __m512i a = _mm512_mullo_epi32(Widened<kTail>(row + i, lanes), Loaded<kTail>(keep + i, lanes));
-            const __m512i b = _mm512_mullo_epi32(Widened<kTail>(with + i, lanes), Loaded<kTail>(take + i, lanes));
-            return _mm512_add_epi32(_mm512_add_epi32(a, b), Loaded<kTail>(add + i, lanes));
-        },
-        [&](int i) { return RoundToChannel(w.keep[i] * row[i] + w.take[i] * with[i]); },
-        [&](int from, int count) {
-            effbmp::WeighRowPerByte(row + from, with + from, w.keep.data() + from, w.take.data() + from, count);
-        });
+    const std::uint32_t *keep = w.keepFixed.data(), *take = w.takeFixed.data();
+    const __m512i half = _mm512_set1_epi32(int(AddendImage(0)));
+    auto exact = [&](int i) { return RoundToChannel(w.keep[i] * row[i] + w.take[i] * with[i]); };
+    auto inDoubles = [&](int from, int count) {
+        effbmp::WeighRowPerByte(row + from, with + from, w.keep.data() + from, w.take.data() + from, count);
+    };
+    auto sums = [&]<bool kTail>(int i, __mmask16 lanes) {
+        const __m512i a = _mm512_mullo_epi32(Widened<kTail>(row + i, lanes), Loaded<kTail>(keep + i, lanes));
+        const __m512i b = _mm512_mullo_epi32(Widened<kTail>(with + i, lanes), Loaded<kTail>(take + i, lanes));
+        return _mm512_add_epi32(_mm512_add_epi32(a, b), half);
+    };
+    BesideBeyond(row, bytes, w, exact, sums, inDoubles);
 }
 
 void GradeRowAdding(BYTE* row, const ByteWeights& w, int bytes) {
-    const std::uint32_t *keep = w.keepFixed.data(), *add = w.addFixed.data();
-    FixedRow(
-        row, bytes,
-        [&]<bool kTail>(int i, __mmask16 lanes) {
-            const __m512i a = _mm512_mullo_epi32(Widened<kTail>(row + i, lanes), Loaded<kTail>(keep + i, lanes));
-            return _mm512_add_epi32(a, Loaded<kTail>(add + i, lanes));
-        },
-        [&](int i) { return RoundToChannel(w.keep[i] * row[i] + w.take[i]); },
-        [&](int from, int count) {
-            effbmp::WeighRowAdding(row + from, w.keep.data() + from, w.take.data() + from, count);
-        });
+    const std::uint32_t *keep = w.keepFixed.data(), *add = w.takeFixed.data();
+    auto exact = [&](int i) { return RoundToChannel(w.keep[i] * row[i] + w.take[i]); };
+    auto inDoubles = [&](int from, int count) {
+        effbmp::WeighRowAdding(row + from, w.keep.data() + from, w.take.data() + from, count);
+    };
+    auto sums = [&]<bool kTail>(int i, __mmask16 lanes) {
+        const __m512i a = _mm512_mullo_epi32(Widened<kTail>(row + i, lanes), Loaded<kTail>(keep + i, lanes));
+        return _mm512_add_epi32(a, Loaded<kTail>(add + i, lanes));
+    };
+    BesideBeyond(row, bytes, w, exact, sums, inDoubles);
 }
 
 void GradeRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) {
@@ -155,7 +176,7 @@ void GradeRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
         return;
     }
     const __m512i k = _mm512_set1_epi32(int(FixedWeight(keep))), t = _mm512_set1_epi32(int(FixedWeight(take)));
-    const __m512i half = _mm512_set1_epi32(int(kHalf));
+    const __m512i half = _mm512_set1_epi32(int(AddendImage(0)));
     FixedRow(
         row, bytes,
         [&]<bool kTail>(int i, __mmask16 lanes) {
@@ -192,7 +213,7 @@ ByteWeights WeightsPerByte(std::vector<double> keep, std::vector<double> take) {
         const bool within = WeighsWithinBound(w.keep[i], w.take[i]);
         w.keepFixed.push_back(within ? FixedWeight(w.keep[i]) : 0);
         w.takeFixed.push_back(within ? FixedWeight(w.take[i]) : 0);
-        w.addFixed.push_back(within ? FixedAddend(0) : 0);
+        if (!within) w.beyond.push_back(int(i));
     }
     return w;
 }
@@ -202,7 +223,8 @@ ByteWeights WeightsAdding(std::vector<double> keep, std::vector<double> add) {
     for (std::size_t i = 0; i < w.keep.size(); ++i) {
         const bool within = AddsWithinBound(w.keep[i], w.take[i]);
         w.keepFixed.push_back(within ? FixedWeight(w.keep[i]) : 0);
-        w.addFixed.push_back(within ? FixedAddend(w.take[i]) : 0);
+        w.takeFixed.push_back(within ? AddendImage(w.take[i]) : 0);
+        if (!within) w.beyond.push_back(int(i));
     }
     return w;
 }

@@ -23,10 +23,12 @@ void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, d
 
 // Weights per byte of a row as WeighRowPerByte (keep, take) or WeighRowAdding (keep, take as the
 // addends) takes them, with their images in 24-bit fixed point for GradeRowPerByte and
-// GradeRowAdding; made once per picture by the two functions below.
+// GradeRowAdding and the bytes whose weights no image serves; made once per picture by the two
+// functions below.
 struct ByteWeights {
     std::vector<double> keep, take;
-    std::vector<std::uint32_t> keepFixed, takeFixed, addFixed;
+    std::vector<std::uint32_t> keepFixed, takeFixed;
+    std::vector<int> beyond;
 };
 ByteWeights WeightsPerByte(std::vector<double> keep, std::vector<double> take);
 ByteWeights WeightsAdding(std::vector<double> keep, std::vector<double> add);

@@ -242,6 +242,7 @@ TEST(EffectsReference, FixedPointRowsGiveTheBytesOfTheDoubleSums) {
         {"beside a half", [](int i) { return 0.5 + (i % 2 ? 0x1p-30 : -0x1p-30); }},
         {"ends", [](int i) { return i % 3 == 0 ? 1.0 : i % 3 == 1 ? 1.0 + 0x1p-52 : 0.0; }},
         {"beyond 1 now and then", [](int i) { return (i % 50 + 1) / 49.0; }},
+        {"beyond 1 throughout", [](int i) { return (i % 3 + 50) / 49.0; }},
         {"scattered", [](int i) { return double(std::uint32_t(i) * 2654435761u % 1000003) / 1000003; }},
     };
     const int lengths[] = {1, 63, 64, 65, 200, 3001};
