@@ -1,21 +1,21 @@
 // The gradients' row loops in fixed point (see EffBmpKernels.h). A byte's result is the rounded
 // double sum keep * a + take * b (or keep * a + add); its fixed-point image L = a * K + b * T + A
-// (K, T the weights times 2^24, A the addend plus 1/2 times 2^24, each rounded) differs from
-// that sum plus 1/2 times 2^24 by at most 255 * (1/2 + 1/2) plus the doubles' own rounding, far
-// below 1. So wherever L lies 256 or more from a multiple of 2^24, the exact sum lies on the same
-// side of the same rounding boundary, is no tie, and its rounded value is L's top byte. Only bytes
-// whose L lies nearer than that are worked out in doubles. For weights such as steps of 1/999 no
-// byte ever is; halves, quarters and other short fractions put many on exact ties, and a row that
-// meets many of them goes on in doubles, as fast as before.
+// (K, T the weights times 2^24, A the addend plus 1/2 times 2^24, each rounded) differs from 2^24
+// times (that sum + 1/2) by at most 255 * (1/2 + 1/2) plus the doubles' own rounding, less than
+// 256. So wherever L lies 256 or more from a multiple of 2^24, the exact sum lies on the same side
+// of the same rounding boundary, is no tie, and its rounded value is L's top byte. Only bytes whose
+// L lies nearer than that are worked out in doubles. For weights such as steps of 1/999 no byte
+// ever is; halves, quarters and other short fractions put many on exact ties, and a row that meets
+// many of them goes on in doubles, about as fast as before.
 //
 // The bound needs weights in 0 .. 1 that add up to 1, and addends that keep the sum within a
 // channel, so that L stays below 2^32 and no clamp is needed. The few bytes whose weights lie
 // beyond that (the outermost column of a centred gradient of even width has a weight above 1)
 // are worked out in doubles aside.
-#include "platform/HighwayTargets.h"  // first: before any Highway header
+#include "platform/HighwayTargets.h" // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "graphics/EffBmpFixedRows.cpp"
-#include <hwy/foreach_target.h>  // must come before highway.h
+#include <hwy/foreach_target.h> // must come before highway.h
 #include <hwy/highway.h>
 
 #include "graphics/EffBmpKernels.h"
@@ -24,16 +24,18 @@
 #include <bit>
 #include <utility>
 
-#ifndef VX_FIXED_ROWS_BOUNDS  // once, not per instruction set
+#ifndef VX_FIXED_ROWS_BOUNDS // once, not per instruction set
 #define VX_FIXED_ROWS_BOUNDS
 namespace effbmp {
 namespace {
 constexpr double kUlps = 0x1p-30;       // what running sums of weights may stray beyond 0 and 1
 constexpr std::uint32_t kMargin = 256;  // bounds the error of a fixed-point sum
-constexpr std::size_t kMostBeyond = 64;  // bytes beyond the bound a row works out aside
+constexpr std::size_t kMostBeyond = 64; // bytes beyond the bound a row works out aside
 
 // The fixed-point image of an addend, and of the half alone, with the margin added (FixedRow).
-inline std::uint32_t AddendImage(double add) { return FixedAddend(add) + kMargin; }
+inline std::uint32_t AddendImage(double add) {
+    return FixedAddend(add) + kMargin;
+}
 
 inline bool WeighsWithinBound(double keep, double take) {
     return keep >= 0 && take >= -kUlps && keep + take <= 1 + kUlps;
@@ -50,27 +52,30 @@ namespace effbmp {
 namespace HWY_NAMESPACE {
 
 #if HWY_TARGET == HWY_AVX3_DL
-constexpr std::uint32_t kNearBoundary = 0xFFFE00;  // the bits of L + kMargin that are 0 near a boundary
+constexpr std::uint32_t kNearBoundary = 0xFFFE00; // the bits of L + kMargin that are 0 near a boundary
 
 // Byte j (j < 32) picks byte 3, the whole part, of 32-bit lane j of two vectors.
 struct TopBytes {
     alignas(64) std::uint8_t index[64];
     constexpr TopBytes() : index{} {
-        for (int j = 0; j < 64; ++j) index[j] = std::uint8_t((4 * j + 3) & 127);
+        for (int j = 0; j < 64; ++j)
+            index[j] = std::uint8_t((4 * j + 3) & 127);
     }
 };
 constexpr TopBytes kTopBytes;
 
 // The 16 bytes at p as 32-bit lanes; only the lanes of `valid` are read.
-template <bool kTail>
-__m512i Widened(const BYTE* p, __mmask16 valid) {
-    if constexpr (kTail) return _mm512_cvtepu8_epi32(_mm_maskz_loadu_epi8(valid, p));
-    else return _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+template <bool kTail> __m512i Widened(const BYTE* p, __mmask16 valid) {
+    if constexpr (kTail)
+        return _mm512_cvtepu8_epi32(_mm_maskz_loadu_epi8(valid, p));
+    else
+        return _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
-template <bool kTail>
-__m512i Loaded(const std::uint32_t* p, __mmask16 valid) {
-    if constexpr (kTail) return _mm512_maskz_loadu_epi32(valid, p);
-    else return _mm512_loadu_si512(p);
+template <bool kTail> __m512i Loaded(const std::uint32_t* p, __mmask16 valid) {
+    if constexpr (kTail)
+        return _mm512_maskz_loadu_epi32(valid, p);
+    else
+        return _mm512_loadu_si512(p);
 }
 
 // The row loop shared by the three kinds of weights. `fixedSums(i, valid)` gives L + kMargin
@@ -78,11 +83,12 @@ __m512i Loaded(const std::uint32_t* p, __mmask16 valid) {
 // gives byte i's result in doubles, `inDoubles(from, count)` works out a run of bytes in doubles.
 // Both read the row as it was, so a block's bytes are stored only when all of them are known.
 template <class FixedSums, class Exact, class InDoubles>
-void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exact, const InDoubles& inDoubles) {
+void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exact,
+              const InDoubles& inDoubles) {
     const __m512i topBytes = _mm512_load_si512(kTopBytes.index), near = _mm512_set1_epi32(int(kNearBoundary));
     int blocks = 0, redone = 0;
     auto block = [&]<bool kTail>(int i, int count) {
-        const __mmask64 valid = kTail ? (count == 64 ? ~__mmask64(0) : (__mmask64(1) << count) - 1) : ~__mmask64(0);
+        const __mmask64 valid = kTail ? (__mmask64(1) << count) - 1 : ~__mmask64(0); // a tail is shorter
         const __mmask16 lanes[4] = {__mmask16(valid), __mmask16(valid >> 16), __mmask16(valid >> 32),
                                     __mmask16(valid >> 48)};
         __m512i sum[4];
@@ -107,7 +113,7 @@ void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exa
             ++redone;
             return;
         }
-    alignas(64) BYTE bytesOut[64];
+        alignas(64) BYTE bytesOut[64];
         _mm512_store_si512(bytesOut, out);
         for (__mmask64 m = close; m; m &= m - 1) {
             const int j = std::countr_zero(m);
@@ -117,8 +123,8 @@ void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exa
     };
     int i = 0;
     for (; i + 64 <= bytes; i += 64, ++blocks) {
-        // Weights that put many sums on ties (halves, quarters) would cost both ways: such a row
-        // goes on in doubles once a quarter of its first blocks needed them.
+        // Weights that put many sums on ties (halves, quarters) would cost both ways: a row goes on
+        // in doubles once more than a quarter of its blocks so far (8 or more) needed them.
         if (blocks >= 8 && 4 * redone > blocks) {
             inDoubles(i, bytes - i);
             return;
@@ -128,8 +134,8 @@ void FixedRow(BYTE* row, int bytes, const FixedSums& fixedSums, const Exact& exa
     if (i < bytes) block.template operator()<true>(i, bytes - i);
 }
 
-// Works out the bytes whose weights lie beyond the bound in doubles before `fixedRow` overwrites
-// the row, and puts them in after it; with too many of them the row is worked out in doubles.
+// FixedRow, with the bytes whose weights lie beyond the bound worked out in doubles before it
+// overwrites the row and put in after it; with too many of them the row is worked out in doubles.
 template <class Exact, class Sums, class InDoubles>
 void BesideBeyond(BYTE* row, int bytes, const ByteWeights& w, const Exact& exact, const Sums& sums,
                   const InDoubles& inDoubles) {
@@ -175,7 +181,8 @@ void GradeRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
         effbmp::WeighRow(row, with, bytes, keep, take);
         return;
     }
-    const __m512i k = _mm512_set1_epi32(int(FixedWeight(keep))), t = _mm512_set1_epi32(int(FixedWeight(take)));
+    const __m512i k = _mm512_set1_epi32(int(FixedWeight(keep))),
+                  t = _mm512_set1_epi32(int(FixedWeight(take)));
     const __m512i half = _mm512_set1_epi32(int(AddendImage(0)));
     FixedRow(
         row, bytes,
