@@ -214,26 +214,27 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace effbmp {
 
-ByteWeights WeightsPerByte(std::vector<double> keep, std::vector<double> take) {
+namespace {
+// The images of keep and take for the bytes whose pair is `within` the bound, 0 for the others.
+template <class Within, class TakeImage>
+ByteWeights Weights(std::vector<double> keep, std::vector<double> take, const Within& within,
+                    const TakeImage& takeImage) {
     ByteWeights w{std::move(keep), std::move(take), {}, {}, {}};
     for (std::size_t i = 0; i < w.keep.size(); ++i) {
-        const bool within = WeighsWithinBound(w.keep[i], w.take[i]);
-        w.keepFixed.push_back(within ? FixedWeight(w.keep[i]) : 0);
-        w.takeFixed.push_back(within ? FixedWeight(w.take[i]) : 0);
-        if (!within) w.beyond.push_back(int(i));
+        const bool in = within(w.keep[i], w.take[i]);
+        w.keepFixed.push_back(in ? FixedWeight(w.keep[i]) : 0);
+        w.takeFixed.push_back(in ? takeImage(w.take[i]) : 0);
+        if (!in) w.beyond.push_back(int(i));
     }
     return w;
 }
+} // namespace
 
+ByteWeights WeightsPerByte(std::vector<double> keep, std::vector<double> take) {
+    return Weights(std::move(keep), std::move(take), WeighsWithinBound, FixedWeight);
+}
 ByteWeights WeightsAdding(std::vector<double> keep, std::vector<double> add) {
-    ByteWeights w{std::move(keep), std::move(add), {}, {}, {}};
-    for (std::size_t i = 0; i < w.keep.size(); ++i) {
-        const bool within = AddsWithinBound(w.keep[i], w.take[i]);
-        w.keepFixed.push_back(within ? FixedWeight(w.keep[i]) : 0);
-        w.takeFixed.push_back(within ? AddendImage(w.take[i]) : 0);
-        if (!within) w.beyond.push_back(int(i));
-    }
-    return w;
+    return Weights(std::move(keep), std::move(add), AddsWithinBound, AddendImage);
 }
 
 HWY_EXPORT(GradeRowPerByte);
