@@ -60,6 +60,26 @@ EFFECT(Blend, b.Blend(other, 0.3));
 EFFECT(BlendRect, b.BlendRect(other, kWhole, 0.3, 0, 0));
 EFFECT(CopyRect, b.CopyRect(other, kWhole, 0, 0));
 
+// A span of 1024 pixels gives weights of short binary fractions, which put many sums on exact
+// ties that only the double arithmetic decides.
+void GradientOnTies(benchmark::State& state, TGradKind kind, bool colour) {
+    constexpr int kWide = 1025;
+    auto picture = std::make_unique<TEffectBmp>(kWide, kSide), other = std::make_unique<TEffectBmp>(kWide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int i = 0; i < 3 * kWide; ++i)
+            picture->ScanLine(y)[i] = BYTE((i * 31 + y * 17) ^ 0x5A), other->ScanLine(y)[i] = BYTE((i * 7 + y) ^ 0xC3);
+    vxbench::VsMemcpy ratio(std::size_t(kWide) * kSide * 3);
+    for (auto _ : state) {
+        if (colour) picture->GradientColor(clNavy, kind);
+        else picture->GradientBitmap(*other, kind);
+        benchmark::DoNotOptimize(picture->Bits());
+        benchmark::ClobberMemory();
+    }
+    ratio.Report(state);
+}
+BENCHMARK_CAPTURE(GradientOnTies, ColorLeft, gdLeft, true);
+BENCHMARK_CAPTURE(GradientOnTies, BitmapLeft, gdLeft, false);
+
 // Getting pixels in and out: a copy, reading a bitmap handle, drawing to a DC.
 void CreateCopy(benchmark::State& state) {
     auto picture = Picture(1);

@@ -7,6 +7,7 @@
 #include "graphics/EffBmpKernels.h"
 #include "graphics/EffBmpMath.h"
 
+#include <utility>
 #include <vector>
 
 
@@ -52,15 +53,18 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow, bool oneColou
     case gdLeft:
     case gdVCenter: {
         const std::vector<double> columns = LineWeights(width, kind);
-        std::vector<double> w(static_cast<std::size_t>(bytes)), v(static_cast<std::size_t>(bytes));
-        for (int i = 0; i < bytes; ++i) w[i] = columns[i / 3], v[i] = 1.0 - w[i];
+        std::vector<double> keep(static_cast<std::size_t>(bytes)), take(static_cast<std::size_t>(bytes));
+        for (int i = 0; i < bytes; ++i) keep[i] = columns[i / 3], take[i] = 1.0 - keep[i];
         if (oneColour) {
             const BYTE* full = fullRow(0);
-            for (int i = 0; i < bytes; ++i) v[i] *= full[i];
-            for (int y = 0; y < height; ++y) WeighRowAdding(bmp.ScanLine(y), w.data(), v.data(), bytes);
-            return;
+            for (int i = 0; i < bytes; ++i) take[i] *= full[i];
         }
-        for (int y = 0; y < height; ++y) WeighRowPerByte(bmp.ScanLine(y), fullRow(y), w.data(), v.data(), bytes);
+        const ByteWeights w = oneColour ? WeightsAdding(std::move(keep), std::move(take))
+                                        : WeightsPerByte(std::move(keep), std::move(take));
+        for (int y = 0; y < height; ++y) {
+            if (oneColour) GradeRowAdding(bmp.ScanLine(y), w, bytes);
+            else GradeRowPerByte(bmp.ScanLine(y), fullRow(y), w, bytes);
+        }
         return;
     }
     case gdTop:
@@ -69,7 +73,7 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow, bool oneColou
         const std::vector<double> rows = LineWeights(height, kind);
         for (int y = 0; y < height; ++y) {
             if (oneColour) WeighRowWithColour(bmp.ScanLine(y), fullRow(y), width, rows[y], 1.0 - rows[y]);
-            else WeighRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
+            else GradeRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
         }
         return;
     }

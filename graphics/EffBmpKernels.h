@@ -6,6 +6,7 @@
 #include "platform/WinTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace effbmp {
 
@@ -19,6 +20,24 @@ void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const doub
 void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes);
 // WeighRow of `width` pixels with `colour`, a row of as many pixels of one colour.
 void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take);
+
+// Weights per byte of a row as WeighRowPerByte (keep, take) or WeighRowAdding (keep, take as the
+// addends) takes them, with their images in 24-bit fixed point for GradeRowPerByte and
+// GradeRowAdding and the bytes whose weights no image serves; made once per picture by the two
+// functions below.
+struct ByteWeights {
+    std::vector<double> keep, take;
+    std::vector<std::uint32_t> keepFixed, takeFixed;
+    std::vector<int> beyond;
+};
+ByteWeights WeightsPerByte(std::vector<double> keep, std::vector<double> take);
+ByteWeights WeightsAdding(std::vector<double> keep, std::vector<double> add);
+// WeighRowPerByte, WeighRowAdding and WeighRow for the gradients, the same bytes in less time:
+// each byte is worked out in fixed point, and in doubles only where the fixed-point sum lies too
+// close to a rounding boundary to decide it (see EffBmpFixedRows.cpp).
+void GradeRowPerByte(BYTE* row, const BYTE* with, const ByteWeights& weights, int bytes);
+void GradeRowAdding(BYTE* row, const ByteWeights& weights, int bytes);
+void GradeRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
 // Reverses the order of the `width` 3-byte pixels of a row.
 void MirrorRow(BYTE* row, int width);
 // cur[i] = (up[i - offset] + up[i + offset] + down[i - offset] + down[i + offset]) / 4 for

@@ -4,6 +4,7 @@
 #include "platform/WinTypes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace effbmp {
 
@@ -21,6 +22,15 @@ inline BYTE RoundToChannel(double v) {
 inline double RoundHalfEven(double v) {
     constexpr double kShift = 6755399441055744.0;
     return (v + kShift) - kShift;
+}
+
+// Weights and addends in fixed point with 24 fractional bits, as the gradients' integer row loops
+// take them: round(w * 2^24) of a weight in [0, 1] (a few ulps beyond it as running sums give
+// them count as 0 or 1), and round((add + 0.5) * 2^24) of an addend in [0, 255], the half folded
+// in so that the whole part of a fixed-point sum is its rounded value.
+inline std::uint32_t FixedWeight(double w) { return std::uint32_t(std::max(RoundHalfEven(w * 0x1p24), 0.0)); }
+inline std::uint32_t FixedAddend(double add) {
+    return std::uint32_t(std::max(RoundHalfEven((add + 0.5) * 0x1p24), 0.0));
 }
 
 // A TColor resolved to the three bytes of a pixel in memory order (blue, green, red).

@@ -3,6 +3,7 @@
 #include "platform/HighwayTargets.h"  // first: before any Highway header
 #include "graphics/EffBmp.h"
 #include "graphics/EffBmpKernels.h"
+#include "graphics/EffBmpMath.h"
 #include "host/Random.h"
 #include "support/EffectReference.h"
 
@@ -183,5 +184,95 @@ TEST(EffectsReference, WaveShiftsOnAndBesideHalvesRoundAsThePlainLoop) {
             reference::Wave(*plain, rowShift.data(), columnShift.data());
             ExpectSameBytes(*fast, *plain, target + " wave " + std::to_string(w) + "x" + std::to_string(h));
         }
+    });
+}
+
+// The gradients work in fixed point and fall back to doubles near rounding boundaries. Spans of
+// a power of two (sides 3, 5, 9, 17, 33, 257, 1025, and twice that plus one for the centred
+// kinds) give weights of short binary fractions, which put many sums on exact ties; centred
+// gradients of even width weigh their outermost column above 1; plain and saturated pictures
+// reach the ends of the channel. Random sizes cover any mix of whole vector
+// blocks and a ragged end.
+TEST(EffectsReference, GradientsGiveTheBytesOfThePlainOnesOnTiesAndAtTheEnds) {
+    std::mt19937 rng(31);
+    std::vector<std::pair<int, int>> sizes = {{1, 1},  {2, 1},  {3, 3},   {5, 5},   {9, 2},   {17, 17},
+                                              {33, 4}, {35, 3}, {67, 66}, {257, 3}, {513, 2}, {1025, 2},
+                                              {2, 257}, {3, 1025}, {22, 5}, {100, 1}};
+    for (int k = 0; k < 12; ++k)
+        sizes.emplace_back(int(rng() % 700) + 1, int(rng() % 40) + 1);
+    auto filled = [&](int w, int h, int how) {
+        auto b = RandomPicture(w, h, rng);
+        if (how > 0)
+            for (int y = 0; y < h; ++y) std::memset(b->ScanLine(y), how == 1 ? 0 : 255, std::size_t(3 * w));
+        return b;
+    };
+    ForEachInstructionSet([&](const std::string& target) {
+        for (auto [w, h] : sizes)
+            for (int kind = gdRight; kind <= gdHCenter; ++kind)
+                for (int how = 0; how < 3; ++how) {
+                    const std::string what = target + " " + std::to_string(w) + "x" + std::to_string(h) + " kind " +
+                                             std::to_string(kind) + " fill " + std::to_string(how);
+                    const auto other = filled(w, h, 2 - how);
+                    auto fast = filled(w, h, how);
+                    auto plain = TEffectBmp::CreateCopy(*fast);
+                    fast->GradientBitmap(*other, TGradKind(kind));
+                    reference::GradientBitmap(*plain, *other, TGradKind(kind));
+                    ExpectSameBytes(*fast, *plain, "GradientBitmap " + what);
+                    const TColor colours[] = {clBlack, clWhite, TColor(rng() & 0xFFFFFF)};
+                    fast->GradientColor(colours[how], TGradKind(kind));
+                    reference::GradientColor(*plain, colours[how], TGradKind(kind));
+                    ExpectSameBytes(*fast, *plain, "GradientColor " + what);
+                }
+    });
+}
+
+// The row loops themselves, on weights chosen to land sums on, beside and far from rounding
+// boundaries: a few close bytes in a block are worked out alone, a block with many goes through
+// doubles, and a row full of them goes on in doubles. Weights a few ulps or more beyond 1 clamp.
+TEST(EffectsReference, FixedPointRowsGiveTheBytesOfTheDoubleSums) {
+    struct Pattern {
+        const char* name;
+        std::function<double(int)> keep;
+    };
+    const Pattern patterns[] = {
+        {"steps of 1/999", [](int i) { return (i / 3) / 999.0; }},
+        {"halves", [](int) { return 0.5; }},
+        {"quarters", [](int i) { return (i % 5) / 4.0; }},
+        {"a half now and then", [](int i) { return i % 97 == 5 ? 0.5 : (i % 300) / 301.0; }},
+        {"beside a half", [](int i) { return 0.5 + (i % 2 ? 0x1p-30 : -0x1p-30); }},
+        {"ends", [](int i) { return i % 3 == 0 ? 1.0 : i % 3 == 1 ? 1.0 + 0x1p-52 : 0.0; }},
+        {"beyond 1 now and then", [](int i) { return (i % 50 + 1) / 49.0; }},
+        {"beyond 1 throughout", [](int i) { return (i % 3 + 50) / 49.0; }},
+        {"scattered", [](int i) { return double(std::uint32_t(i) * 2654435761u % 1000003) / 1000003; }},
+    };
+    const int lengths[] = {1, 63, 64, 65, 200, 3001};
+    std::mt19937 rng(999);
+    ForEachInstructionSet([&](const std::string& target) {
+        for (const Pattern& p : patterns)
+            for (int bytes : lengths) {
+                std::vector<BYTE> row(static_cast<std::size_t>(bytes) + 1), with = row, colour = row;
+                std::vector<double> keep, take, add;
+                for (int i = 0; i < bytes; ++i) {
+                    row[i] = BYTE(rng()), with[i] = BYTE(rng()), colour[i] = BYTE(rng() % 3 ? rng() : 255);
+                    keep.push_back(p.keep(i)), take.push_back(1.0 - keep.back()), add.push_back(take.back() * colour[i]);
+                }
+                const auto weights = effbmp::WeightsPerByte(keep, take), adding = effbmp::WeightsAdding(keep, add);
+                auto plain = [&](double keep, BYTE a, double add) {
+                    return BYTE(std::clamp(std::nearbyint(keep * a + add), 0.0, 255.0));
+                };
+                const std::string what = target + " " + p.name + " " + std::to_string(bytes) + " bytes";
+                std::vector<BYTE> perByte = row, added = row, uniform = row;
+                effbmp::GradeRowPerByte(perByte.data(), with.data(), weights, bytes);
+                effbmp::GradeRowAdding(added.data(), adding, bytes);
+                const double k = p.keep(bytes / 2);
+                effbmp::GradeRow(uniform.data(), with.data(), bytes, k, 1.0 - k);
+                for (int i = 0; i < bytes; ++i) {
+                    ASSERT_EQ(perByte[i], plain(weights.keep[i], row[i], weights.take[i] * with[i]))
+                        << what << ": per byte, byte " << i;
+                    ASSERT_EQ(added[i], plain(adding.keep[i], row[i], adding.take[i])) << what << ": adding, byte " << i;
+                    ASSERT_EQ(uniform[i], plain(k, row[i], (1.0 - k) * with[i])) << what << ": one weight, byte " << i;
+                }
+                EXPECT_EQ(perByte[bytes], row[bytes]) << what << ": wrote past the row";
+            }
     });
 }
