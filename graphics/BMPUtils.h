@@ -46,8 +46,8 @@ private:
     std::int32_t FRowStride = 0;
     std::int32_t FSize = 0;
     std::int32_t FWidth = 0, FHeight = 0;
-    UniqueGdi<HBITMAP> FHandle;
-    UniqueDC FDC;
+    HeldGdi<HBITMAP> FHandle;
+    HeldDC FDC;
     std::optional<SelectedObject> FSelected;  // FHandle, while FDC holds it
     BITMAPINFO FInfo{};
     BITMAPINFOHEADER FHeader{};

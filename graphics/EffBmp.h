@@ -111,7 +111,7 @@ private:
     }
     void CheckRowBuffer(int y, std::size_t bytes) const;
 
-    UniqueGdi<HBITMAP> FHandle;
+    HeldGdi<HBITMAP> FHandle;
     int FWidth = 0;
     int FHeight = 0;
     int FSize = 0;

@@ -50,5 +50,5 @@ class TvxRegionType : public TPersistent {
 
 private:
     TControl* FOwner;
-    UniqueGdi<HRGN> FHandle;
+    HeldGdi<HRGN> FHandle;
 };

@@ -5,6 +5,9 @@
 //   deletes it. A std::unique_ptr: movable, not copyable, get() / release() / reset(); the raw
 //   handle is handed to a call only through get().
 // - UniqueDC: owns a DC from CreateCompatibleDC or CreateDCA and deletes it (DeleteDC).
+// - HeldGdi<H>, HeldDC: the same for an object a long-lived holder keeps (a font's handle, a
+//   picture's bitmap and its DC). Such objects are counted apart (GdiHeldObjects), so that a
+//   leak check can tell an object that goes with its holder from one that nobody will delete.
 // - WindowDC: a window's DC from GetDC, given back with ReleaseDC.
 // - PaintDC: a window's paint DC from BeginPaint, ended with EndPaint.
 // - SavedDC: SaveDC now, RestoreDC to that very level at the end (dropping any state saved
@@ -21,6 +24,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 struct GdiObjectDeleter {
     void operator()(GdiObject* object) const { DeleteObject(object); }
@@ -34,6 +38,47 @@ struct DCDeleter {
 };
 
 using UniqueDC = std::unique_ptr<DeviceContext, DCDeleter>;
+
+// A UniqueGdi or UniqueDC whose object is marked as held while it owns it.
+template <class Owner>
+class Held {
+public:
+    using pointer = typename Owner::pointer;
+
+    Held() = default;
+    explicit Held(pointer object) { reset(object); }
+    Held(Owner&& owner) { reset(owner.release()); }
+    Held(Held&& other) noexcept : owner_(std::move(other.owner_)) {}
+    Held& operator=(Held&& other) noexcept {
+        if (this != &other) owner_ = std::move(other.owner_);
+        return *this;
+    }
+    Held& operator=(Owner&& owner) {
+        reset(owner.release());
+        return *this;
+    }
+
+    void reset(pointer object = nullptr) {
+        GdiSetHeld(object, true);
+        owner_.reset(object);
+    }
+    // Hands the object on: it is no longer held.
+    pointer release() {
+        GdiSetHeld(owner_.get(), false);
+        return owner_.release();
+    }
+    pointer get() const { return owner_.get(); }
+    pointer operator->() const { return owner_.get(); }
+    explicit operator bool() const { return bool(owner_); }
+    bool operator==(std::nullptr_t) const { return !owner_; }
+
+private:
+    Owner owner_;
+};
+
+template <class Handle>
+using HeldGdi = Held<UniqueGdi<Handle>>;
+using HeldDC = Held<UniqueDC>;
 
 class WindowDC {
 public:

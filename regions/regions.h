@@ -69,7 +69,7 @@ private:
     std::unique_ptr<TPicture> FPicture;
     std::unique_ptr<TBitmap> FMask;
     std::unique_ptr<TvxRegionType> FRegion;
-    UniqueGdi<HRGN> FBody, FHighlight, FShadow, FClient;
+    HeldGdi<HRGN> FBody, FHighlight, FShadow, FClient;
     bool FDraggable = true, FDragging = false, FShowTitle = true, FShowBevel = false;
     int FDragX = 0, FDragY = 0, FTitleHeight = 17;
     int FShapes = 0;      // bumped whenever the regions above are rebuilt

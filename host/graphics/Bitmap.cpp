@@ -36,7 +36,7 @@ protected:
 
 private:
     TBitmap* FBitmap;
-    UniqueDC FDC;
+    HeldDC FDC;
     std::optional<SelectedObject> FSelected;  // the bitmap, while FDC holds it
 };
 

@@ -75,7 +75,7 @@ private:
     template <class F>
     void WithSourceDC(F&& f);
 
-    UniqueGdi<HBITMAP> FHandle;
+    HeldGdi<HBITMAP> FHandle;
     std::vector<BYTE> FImage;  // the BMP file, while nothing may have changed the pixels
     int FWidth = 0, FHeight = 0;
     TPixelFormat FPixelFormat = pfDevice;

@@ -16,6 +16,6 @@ void TGraphicsObject::Changed() {
 }
 
 void TGraphicsObject::Modified() {
-    const UniqueGdi<HGDIOBJ> old = std::move(FHandle);  // deleted once the users have let go of it
+    const UniqueGdi<HGDIOBJ> old(FHandle.release());  // deleted once the users have let go of it
     Changed();
 }

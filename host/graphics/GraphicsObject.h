@@ -24,6 +24,6 @@ protected:
     void Modified();
 
 private:
-    UniqueGdi<HGDIOBJ> FHandle;
+    HeldGdi<HGDIOBJ> FHandle;
     TNotifyEvent FOnChange;
 };

@@ -15,8 +15,14 @@ struct GdiObject {
 
     const GdiKind kind;
     bool stock = false;
+    bool held = false;  // kept by a long-lived holder (see HeldGdi in GdiGuards.h)
     int selections = 0;  // how many device contexts have it selected
 };
 
 // Objects of a kind alive now, stock objects excluded.
 int GdiLiveObjects(GdiKind kind);
+// Of those, the ones a holder keeps: a font's handle, a picture's bitmap and drawing context.
+// They go when their holder goes; the rest were made for a call and must be deleted by it.
+int GdiHeldObjects(GdiKind kind);
+// Marks an object as kept by a holder, or as handed on by it.
+void GdiSetHeld(GdiObject* object, bool held);

@@ -1,8 +1,8 @@
 // A user who never stops clicking, on every window of vxdemo and on every gallery of the pack's
 // controls: a seeded random user drives each window, opened as a user opens it (and opened
 // again whenever the user closes it), for a budget of actions. Afterwards no exception has
-// escaped, the live drawing objects and timers are back where they were before the window
-// opened, and the window still paints.
+// escaped, the drawing objects that no holder keeps and the live timers are back where they were
+// before the window opened, and the window still paints.
 // VX_MONKEY_SEEDS and VX_MONKEY_ACTIONS make the run longer (3 seeds of 2000 actions by default).
 #include "host/Streams.h"
 #include "host/descriptions/DescriptionReader.h"
@@ -69,19 +69,6 @@ protected:
         ASSERT_NE(form, nullptr);
         const int seeds = Setting("VX_MONKEY_SEEDS", 3), actions = Setting("VX_MONKEY_ACTIONS", 2000);
 
-        // A first visit, not checked: what a window makes once and keeps (a control's picture
-        // of a state it was put in, with its drawing context) is not a leak. What the seeds
-        // leave beyond it is.
-        // Every other window once, too: a visit may open any window through its opener, and a
-        // window shown for the first time makes its controls' fonts and brushes then.
-        for (const DemoRoute& other : DemoRoutes()) {
-            WithWindowOpen(other, [] { Settle(); });
-            Quiet();
-        }
-        {
-            Monkey warmUp(0, 500);
-            Visit(route, warmUp);
-        }
         const DemoResources before = Quiet();
 
         for (int seed = 1; seed <= seeds; ++seed) {
@@ -97,13 +84,10 @@ protected:
             ASSERT_FALSE(Application->Terminated()) << monkey.Log();
             EXPECT_EQ(monkey.Actions(), actions);
             const DemoResources after = Quiet();
-            // Some windows still end a visit with a few more drawing objects than they began
-            // with; until each is explained the count is reported, and enforced on request.
-            if (Setting("VX_MONKEY_STRICT", 0))
-                EXPECT_TRUE(after.Within(before)) << "before: " << before << "\nafter:  " << after << "\n" << monkey.Log();
-            else if (!after.Within(before))
-                std::cout << route.window << ", seed " << seed << ": drawing objects grew\n  before: " << before
-                          << "\n  after:  " << after << "\n";
+            // What holders keep follows the state the user left the controls in (a shown frame
+            // keeps its pictures, a painted label its font); a holder that is never freed is the
+            // leak sanitizer's to find. Objects outside any holder must all be gone again.
+            EXPECT_TRUE(after.Within(before)) << "before: " << before << "\nafter:  " << after << "\n" << monkey.Log();
             EXPECT_LE(after.timers, before.timers) << monkey.Log();
             EXPECT_FALSE(AnyModalWindow());
             Surface picture;

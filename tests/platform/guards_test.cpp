@@ -71,6 +71,37 @@ TEST(GdiGuards, MovesReleaseAndResetHandOwnershipOver) {
     static_assert(!std::is_convertible_v<UniqueGdi<HBRUSH>, HBRUSH>, "the raw handle only through get()");
 }
 
+// A held object is counted as held from the moment a holder takes it until it is deleted or
+// handed on, whichever way it moves; stock objects are never counted.
+TEST(GdiGuards, HeldObjectsAreCountedApartWhileAHolderKeepsThem) {
+    const int live = GdiLiveObjects(GdiKind::Brush), held = GdiHeldObjects(GdiKind::Brush);
+    auto counts = [&] {
+        return std::pair{GdiLiveObjects(GdiKind::Brush) - live, GdiHeldObjects(GdiKind::Brush) - held};
+    };
+    using Counts = std::pair<int, int>;
+    {
+        HeldGdi<HBRUSH> a(CreateSolidBrush(RGB(1, 1, 1)));
+        EXPECT_EQ(counts(), Counts(1, 1));
+        HeldGdi<HBRUSH> b = std::move(a);
+        EXPECT_EQ(counts(), Counts(1, 1)) << "a move keeps it held";
+        b = UniqueGdi<HBRUSH>(CreateSolidBrush(RGB(2, 2, 2)));  // the first one goes
+        EXPECT_EQ(counts(), Counts(1, 1));
+        UniqueGdi<HBRUSH> handedOn(b.release());
+        EXPECT_EQ(counts(), Counts(1, 0)) << "handed on, it is an ordinary object again";
+        b.reset(handedOn.release());
+        b.reset(HBRUSH(GetStockObject(WHITE_BRUSH)));
+        EXPECT_EQ(counts(), Counts(0, 0)) << "deleted, and a stock object is not counted";
+        b.release();
+    }
+    EXPECT_EQ(counts(), Counts(0, 0));
+    const int dcs = GdiHeldObjects(GdiKind::DC);
+    {
+        HeldDC dc(CreateCompatibleDC(nullptr));
+        EXPECT_EQ(GdiHeldObjects(GdiKind::DC), dcs + 1) << "a held drawing context counts as well";
+    }
+    EXPECT_EQ(GdiHeldObjects(GdiKind::DC), dcs);
+}
+
 // A bitmap selected by a guard declared after it is selected out first, so it can be deleted.
 TEST(GdiGuards, SelectionIsUndoneBeforeTheObjectGoes) {
     const LiveCounts before;

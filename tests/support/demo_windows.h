@@ -71,29 +71,35 @@ inline TCustomForm* DemoForm(std::string_view name) {
     return dynamic_cast<TCustomForm*>(Application->FindComponent(std::string(name)));
 }
 
-// What a visit must leave as it found: live drawing objects of every kind, and live timers.
+// Live drawing objects of every kind, the share of them that holders keep (a font's handle, a
+// picture's bitmap: they follow the state of the controls and go with them), and live timers.
 struct DemoResources {
-    std::array<int, std::size_t(GdiKind::Count)> gdi{};
+    std::array<int, std::size_t(GdiKind::Count)> gdi{}, held{};
     int timers = 0;
 
     static DemoResources Now() {
         DemoResources r;
-        for (int k = 0; k < int(GdiKind::Count); ++k) r.gdi[std::size_t(k)] = GdiLiveObjects(GdiKind(k));
+        for (int k = 0; k < int(GdiKind::Count); ++k) {
+            r.gdi[std::size_t(k)] = GdiLiveObjects(GdiKind(k));
+            r.held[std::size_t(k)] = GdiHeldObjects(GdiKind(k));
+        }
         r.timers = LiveTimers();
         return r;
     }
     bool operator==(const DemoResources&) const = default;
-    // Nothing more of any kind than `limit` (a cache freed since is fine).
+    // No more drawing objects outside their holders, of any kind, and no more timers than `limit`
+    // has: what a visit leaves beyond that nobody will ever delete.
     bool Within(const DemoResources& limit) const {
         for (std::size_t k = 0; k < gdi.size(); ++k)
-            if (gdi[k] > limit.gdi[k]) return false;
+            if (gdi[k] - held[k] > limit.gdi[k] - limit.held[k]) return false;
         return timers <= limit.timers;
     }
 };
 
 inline std::ostream& operator<<(std::ostream& os, const DemoResources& r) {
     static const char* names[] = {"bitmaps", "brushes", "pens", "fonts", "regions", "DCs"};
-    for (int k = 0; k < int(GdiKind::Count); ++k) os << names[k] << " " << r.gdi[std::size_t(k)] << ", ";
+    for (int k = 0; k < int(GdiKind::Count); ++k)
+        os << names[k] << " " << r.gdi[std::size_t(k)] << " (" << r.held[std::size_t(k)] << " held), ";
     return os << "timers " << r.timers;
 }
 
