@@ -90,12 +90,14 @@ class TvxRegionGraphicControl : public TGraphicControl {
     // The region, in control coordinates (nullptr before a mask or a stored region).
     HRGN Region() const { return FRegion->Handle(); }
     // Replaces the region with the one a block describes.
-    virtual void SetRegionData(const TRegionData& Data);
+    void SetRegionData(const TRegionData& Data);
 
     void DefineProperties(TFiler& Filer) override;
 
 protected:
     void Paint() override;
+    // The region was just replaced by the one the block describes; the control is invalidated next.
+    virtual void RegionChanged(const TRegionData&) {}
 
 private:
     void MaskChanged();
@@ -117,12 +119,13 @@ class TvxRegionSpeedButton : public TSpeedButtonCore<TvxRegionGraphicControl> {
     int GlyphPosY() const { return FGlyphPosY; }
     void SetGlyphPosY(int Value);
 
-    void SetRegionData(const TRegionData& Data) override;
-
 protected:
     void Paint() override;
+    void RegionChanged(const TRegionData& Data) override;
     // On the shape; on the whole button while it has no mask.
     bool Inside(int X, int Y) const override;
+    // Shaped, the face leaves the pixels round the shape to what lies beneath.
+    bool FaceCoversBounds() const override { return !Flat() && !Region(); }
 
 private:
     void PaintShaped();
