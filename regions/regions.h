@@ -11,6 +11,7 @@
 #pragma once
 #include "framework/WindowHook.h"
 #include "graphics/RegionBuild.h"
+#include "regions/WindowShape.h"
 #include "schemes/SpeedButtonCore.h"
 #include "host/controls/GraphicControl.h"
 #include "host/graphics/PaintCache.h"
@@ -44,7 +45,7 @@ class TvxRegionForm : public TGraphicControl {
     void SetTitleHeight(int Value) { FTitleHeight = Value; }
 
     // The window region (form coordinates); the body and client regions (control coordinates).
-    HRGN WindowRegion() const { return FRegion->Handle(); }
+    HRGN WindowRegion() const { return FShape.Handle(); }
     HRGN BodyRegion() const { return FBody.get(); }
     HRGN ClientRegion() const { return FClient.get(); }
     // Replaces the shape with the region a block describes (the mask's, or a stored one).
@@ -68,7 +69,7 @@ private:
 
     std::unique_ptr<TPicture> FPicture;
     std::unique_ptr<TBitmap> FMask;
-    std::unique_ptr<TvxRegionType> FRegion;
+    TWindowShape FShape;
     UniqueGdi<HRGN> FBody, FHighlight, FShadow, FClient;
     bool FDraggable = true, FDragging = false, FShowTitle = true, FShowBevel = false;
     int FDragX = 0, FDragY = 0, FTitleHeight = 17;

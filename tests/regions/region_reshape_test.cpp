@@ -2,11 +2,11 @@
 // leaves nothing of its old shape on the screen: the pixels inside the old shape but outside the
 // new one (and its bevel) show again what lies beneath, the parent or the desktop. The new shape
 // comes both in a mask of the old size and in a smaller mask that shrinks the bounds.
-#include "regions/ObjectsForm.h"
-#include "regions/regions.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 #include "platform/Backend.h"
+#include "regions/ObjectsForm.h"
+#include "regions/regions.h"
 #include "support/forms_testing.h"
 #include "support/test_windows.h"
 
@@ -34,9 +34,20 @@ std::unique_ptr<TBitmap> SquareMask(int size, int from, int to) {
 
 using TMaskSetter = std::function<void(TBitmap*)>;
 
+template <class T>
+TMaskSetter MaskOf(T* shaped) {
+    return [shaped](TBitmap* mask) { shaped->SetMask(mask); };
+}
+
+template <class T>
+T* Put(TForm* form) {
+    auto* c = new T(form);
+    c->SetParent(form);
+    return c;
+}
+
 TvxRegionSpeedButton* SpeedButton(TForm* form) {
-    auto* b = new TvxRegionSpeedButton(form);
-    b->SetParent(form);
+    auto* b = Put<TvxRegionSpeedButton>(form);
     b->SetBounds(20, 20, 25, 25);
     return b;
 }
@@ -45,52 +56,38 @@ struct Subject {
     const char* name;
     bool window;  // the shape is the window's: the desktop shows round it, not a parent
     int reach;    // how far the drawing reaches outside the shape (a bevel)
-    bool hover;   // painted with the pointer over its middle
+    bool hover;  // painted with the pointer over its middle
     TMaskSetter (*make)(TForm* form);
 };
 
 const Subject kSubjects[] = {
-    {"RaisedSpeedButton", false, 2, false,
-     [](TForm* form) -> TMaskSetter {
-         TvxRegionSpeedButton* b = SpeedButton(form);
-         return [b](TBitmap* m) { b->SetMask(m); };
-     }},
+    {"RaisedSpeedButton", false, 2, false, [](TForm* f) { return MaskOf(SpeedButton(f)); }},
     {"LatchedSpeedButton", false, 2, false,
-     [](TForm* form) -> TMaskSetter {
-         TvxRegionSpeedButton* b = SpeedButton(form);
+     [](TForm* f) {
+         TvxRegionSpeedButton* b = SpeedButton(f);
          b->SetGroupIndex(1);
          b->SetDown(true);
-         return [b](TBitmap* m) { b->SetMask(m); };
+         return MaskOf(b);
      }},
     {"FlatSpeedButtonUnderThePointer", false, 2, true,
-     [](TForm* form) -> TMaskSetter {
-         TvxRegionSpeedButton* b = SpeedButton(form);
+     [](TForm* f) {
+         TvxRegionSpeedButton* b = SpeedButton(f);
          b->SetFlat(true);
-         return [b](TBitmap* m) { b->SetMask(m); };
+         return MaskOf(b);
      }},
     {"GraphicControl", false, 0, false,
-     [](TForm* form) -> TMaskSetter {
-         auto* c = new TvxRegionGraphicControl(form);
-         c->SetParent(form);
+     [](TForm* f) {
+         auto* c = Put<TvxRegionGraphicControl>(f);
          c->SetBounds(20, 20, 50, 50);
          c->SetColor(clLime);
-         return [c](TBitmap* m) { c->SetMask(m); };
+         return MaskOf(c);
      }},
-    {"RegionForm", true, 0, false,
-     [](TForm* form) -> TMaskSetter {
-         auto* r = new TvxRegionForm(form);
-         r->SetParent(form);
-         return [r](TBitmap* m) { r->SetMask(m); };
-     }},
+    {"RegionForm", true, 0, false, [](TForm* f) { return MaskOf(Put<TvxRegionForm>(f)); }},
     {"ObjectsForm", true, 0, false,
-     [](TForm* form) -> TMaskSetter {
-         auto* of = new TvxObjectsForm(form);
-         of->SetParent(form);
-         auto picture = SquareMask(kOld, 0, kOld);
-         picture->Canvas()->Brush()->SetColor(clLime);
-         picture->Canvas()->FillRect({0, 0, kOld, kOld});
-         of->SetPicture(picture.get());
-         return [of](TBitmap* m) { of->SetMask(m); };
+     [](TForm* f) {
+         auto* of = Put<TvxObjectsForm>(f);
+         of->SetPicture(SquareMask(kOld, 0, kOld).get());  // all black
+         return MaskOf(of);
      }},
 };
 
@@ -107,14 +104,16 @@ const NewShape kNewShapes[] = {
     {"SmallerMask", 14, 6, 12},
 };
 
-class RegionReshape : public FormsTest, public ::testing::WithParamInterface<std::tuple<Subject, NewShape>> {};
+class RegionReshape : public FormsTest,
+                      public ::testing::WithParamInterface<std::tuple<Subject, NewShape>> {};
 
 TEST_P(RegionReshape, WhatTheOldShapeCoveredShowsWhatLiesBeneath) {
     const auto& [subject, shape] = GetParam();
     // A control sits at (20, 20) of a form at the screen's origin; a shaped window is the form
     // itself, at (100, 100).
     const POINT origin = subject.window ? POINT{100, 100} : POINT{20, 20};
-    TForm* form = subject.window ? MakeForm({100, 100, 300, 300}, clRed) : MakeForm({0, 0, 200, 120}, TColor(kParent));
+    TForm* form =
+        subject.window ? MakeForm({100, 100, 300, 300}, clRed) : MakeForm({0, 0, 200, 120}, TColor(kParent));
     const TMaskSetter setMask = subject.make(form);
     setMask(SquareMask(kOld, 4, 16).get());
     form->Show();
@@ -136,14 +135,17 @@ TEST_P(RegionReshape, WhatTheOldShapeCoveredShowsWhatLiesBeneath) {
     for (int y = 0; y < kOld; ++y)
         for (int x = 0; x < kOld; ++x) {
             const bool kept = x >= lo && x < hi && y >= lo && y < hi;
-            if (!kept && at(x, y) != beneath) stale += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            if (!kept && at(x, y) != beneath)
+                stale += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
         }
     EXPECT_EQ(stale, "") << "pixels of the old shape left on the screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(, RegionReshape, ::testing::Combine(::testing::ValuesIn(kSubjects), ::testing::ValuesIn(kNewShapes)),
+INSTANTIATE_TEST_SUITE_P(, RegionReshape,
+                         ::testing::Combine(::testing::ValuesIn(kSubjects), ::testing::ValuesIn(kNewShapes)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
                          });
 
 } // namespace
@@ -156,7 +158,8 @@ TEST_F(FormsTest, AShapedButtonShowsThePatternedParentAndALowerSiblingRoundItsSh
     TForm* form = MakeForm({0, 0, 200, 120}, TColor(kParent));
     form->SetOnPaint(TNotifyEvent([form](TObject*) {  // yellow stripes on the even columns
         form->Canvas()->Brush()->SetColor(TColor(kStripe));
-        for (int x = 0; x < 200; x += 2) form->Canvas()->FillRect({x, 0, x + 1, 120});
+        for (int x = 0; x < 200; x += 2)
+            form->Canvas()->FillRect({x, 0, x + 1, 120});
     }));
     auto* sibling = new TColorBlock<TGraphicControl>(form);  // lower: created first
     sibling->SetBounds(36, 16, 6, 6);                       // under the button's top-right corner
