@@ -61,7 +61,7 @@ TvxObjectsForm::TvxObjectsForm(TComponent* AOwner)
       FMorphTimer(MakeTimer(25, &TvxObjectsForm::MorphTick, this)),
       FAnimationTimer(MakeTimer(200, &TvxObjectsForm::AnimationTick, this)),
       FTrackingTimer(MakeTimer(100, &TvxObjectsForm::TrackingTick, this)),
-      FRegion(std::make_unique<TvxRegionType>(this)), FScanTypes(std::make_unique<TStringList>()),
+      FShape(this, [this] { return OwnerWindow(); }), FScanTypes(std::make_unique<TStringList>()),
       FFontsSymbols(std::make_unique<TStringList>()), FPicture(std::make_unique<TBitmap>()),
       FActivePicture(std::make_unique<TBitmap>()) {
     FControlStyle.Include(csOpaque);
@@ -130,20 +130,11 @@ void TvxObjectsForm::SetMask(TBitmap* Value) {
     FMask->SetOnChange({});
     FMask->Assign(Value);
     FMask->SetOnChange([this](TObject*) { UpdateRegion(MaskToRegionData(FMask.get())); });
-    const TRegionData data = MaskToRegionData(FMask.get());
-    if (data.empty()) return;
-    TWinControl* window = OwnerWindow();
-    window->SetClientWidth(FMask->Width());
-    window->SetClientHeight(FMask->Height());
-    UpdateRegion(data);
+    UpdateRegion(FShape.FitWindowTo(FMask.get()));
 }
 
 void TvxObjectsForm::UpdateRegion(const TRegionData& Data) {
-    if (Data.empty()) return;
-    FRegion->SetHandle(RegionFromData(Data));
-    // The window gets a copy of its own, which it owns from then on.
-    if (!Designing(this)) SetWindowRgn(OwnerWindow()->Handle(), RegionFromData(Data).release(), TRUE);
-    Invalidate();
+    if (FShape.Apply(Data)) Invalidate();
 }
 
 void TvxObjectsForm::SetParent(TWinControl* AParent) {
@@ -153,9 +144,8 @@ void TvxObjectsForm::SetParent(TWinControl* AParent) {
 
 void TvxObjectsForm::DefineProperties(TFiler& Filer) {
     TGraphicControl::DefineProperties(Filer);
-    Filer.DefineBinaryProperty(
-        "Region", [this](TStream& s) { UpdateRegion(ReadRegionProperty(s)); },
-        [this](TStream& s) { WriteRegionProperty(s, FRegion->Handle()); }, FRegion->Handle() != nullptr);
+    FShape.DefineProperty(Filer, [this](const TRegionData& d) { UpdateRegion(d); },
+                          TWindowShape::TStoreRegion::OnlyWithShape);
 }
 
 // ---- owner window -----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "framework/WindowHook.h"
 #include "graphics/EffBmp.h"
 #include "graphics/RegionBuild.h"
+#include "regions/WindowShape.h"
 #include "host/Geometry.h"
 #include "host/Strings.h"
 #include "host/controls/GraphicControl.h"
@@ -227,7 +228,7 @@ public:
     bool MorphRunning() const;
     bool AnimationRunning() const;
     bool TrackingRunning() const;
-    HRGN WindowRegion() const { return FRegion->Handle(); }
+    HRGN WindowRegion() const { return FShape.Handle(); }
     void UpdateRegion(const TRegionData& Data);
 
     void SetParent(TWinControl* AParent) override;
@@ -260,7 +261,7 @@ private:
     std::unique_ptr<TBitmap> FMask, FFontsPicture;
     std::unique_ptr<TTimer> FMorphTimer, FAnimationTimer, FTrackingTimer;
     TWindowHook FHook;
-    std::unique_ptr<TvxRegionType> FRegion;
+    TWindowShape FShape;
     bool FDragging = false, FDraggable = false;
     int FDragX = 0, FDragY = 0;
     int FHovered = -1, FPrevHovered = -1, FCaptured = -1;

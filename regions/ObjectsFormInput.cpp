@@ -114,7 +114,7 @@ void TvxObjectsForm::AnimationTick(TObject*) {
 }
 
 bool TvxObjectsForm::OutsideForm(int X, int Y) const {
-    if (HRGN region = FRegion->Handle()) return !PtInRegion(region, X + Left(), Y + Top());
+    if (HRGN region = FShape.Handle()) return !PtInRegion(region, X + Left(), Y + Top());
     return X < 0 || Y < 0 || X > Width() || Y > Height();
 }
 

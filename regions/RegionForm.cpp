@@ -48,7 +48,7 @@ VX_REGISTER_CLASS(TvxRegionForm);
 
 TvxRegionForm::TvxRegionForm(TComponent* AOwner)
     : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>()), FMask(std::make_unique<TBitmap>()),
-      FRegion(std::make_unique<TvxRegionType>(this)) {
+      FShape(this, [this] { return OwnerWindow(); }) {
     SetAlign(alClient);
     SetColor(clBtnFace);
     // A mask read from a description, or drawn on, shapes the form as one that is set.
@@ -107,33 +107,22 @@ void TvxRegionForm::SetShowBevel(bool Value) {
 
 void TvxRegionForm::SetMask(TBitmap* Value) { FMask->Assign(Value); }
 
-void TvxRegionForm::MaskChanged() {
-    const TRegionData data = MaskToRegionData(FMask.get());
-    if (data.empty()) return;
-    TWinControl* window = OwnerWindow();
-    window->SetClientWidth(FMask->Width());
-    window->SetClientHeight(FMask->Height());
-    UpdateRegion(data);
-}
+void TvxRegionForm::MaskChanged() { UpdateRegion(FShape.FitWindowTo(FMask.get())); }
 
 void TvxRegionForm::UpdateRegion(const TRegionData& Data) {
-    if (Data.empty()) return;
-    FRegion->SetHandle(RegionFromData(Data));
+    if (!FShape.Apply(Data)) return;
     FBody = Shifted(Data, -Left(), -Top());
     FHighlight = Shifted(Data, 1 - Left(), 1 - Top());
     FShadow = Shifted(Data, -Left() - 1, -Top() - 1);
     FClient = Shifted(Data, -Left(), FTitleHeight - Top());
     ++FShapes;
-    // The window gets a copy of its own, which it owns from then on.
-    if (!Designing(this)) SetWindowRgn(OwnerWindow()->Handle(), RegionFromData(Data).release(), TRUE);
     Invalidate();
 }
 
 void TvxRegionForm::DefineProperties(TFiler& Filer) {
     TGraphicControl::DefineProperties(Filer);
-    Filer.DefineBinaryProperty(
-        "Region", [this](TStream& s) { UpdateRegion(ReadRegionProperty(s)); },
-        [this](TStream& s) { WriteRegionProperty(s, FRegion->Handle()); }, true);
+    FShape.DefineProperty(Filer, [this](const TRegionData& d) { UpdateRegion(d); },
+                          TWindowShape::TStoreRegion::EvenWithoutShape);
 }
 
 void TvxRegionForm::Paint() {
@@ -147,7 +136,7 @@ void TvxRegionForm::Paint() {
         canvas->Draw(0, 0, FPicture->Graphic());
         return;
     }
-    if (!FRegion->Handle()) return;
+    if (!FShape.Handle()) return;
     const bool active = Application->Active();
     // Everything the drawn body shows; the shapes count as FShapes, bumped when they change.
     const TPaintCache::TKey key{Width(),

@@ -35,6 +35,7 @@ void TvxRegionGraphicControl::MaskChanged() {
 
 void TvxRegionGraphicControl::SetRegionData(const TRegionData& Data) {
     FRegion->SetHandle(RegionFromData(Data));
+    RegionChanged(Data);
     Invalidate();
 }
 

@@ -61,11 +61,12 @@ TvxRegionSpeedButton::TvxRegionSpeedButton(TComponent* AOwner)
 
 TvxRegionSpeedButton::~TvxRegionSpeedButton() = default;
 
-void TvxRegionSpeedButton::SetRegionData(const TRegionData& Data) {
+void TvxRegionSpeedButton::RegionChanged(const TRegionData& Data) {
     FCopyA = RegionFromData(Data);
     FCopyB = RegionFromData(Data);
     ++FShapes;
-    TvxRegionGraphicControl::SetRegionData(Data);
+    // Before the invalidation, which then has the parent paint again what the old shape covered.
+    UpdateOpaque();
 }
 
 void TvxRegionSpeedButton::SetGlyphPosX(int Value) {

@@ -11,6 +11,7 @@
 #pragma once
 #include "framework/WindowHook.h"
 #include "graphics/RegionBuild.h"
+#include "regions/WindowShape.h"
 #include "schemes/SpeedButtonCore.h"
 #include "host/controls/GraphicControl.h"
 #include "host/graphics/PaintCache.h"
@@ -44,7 +45,7 @@ class TvxRegionForm : public TGraphicControl {
     void SetTitleHeight(int Value) { FTitleHeight = Value; }
 
     // The window region (form coordinates); the body and client regions (control coordinates).
-    HRGN WindowRegion() const { return FRegion->Handle(); }
+    HRGN WindowRegion() const { return FShape.Handle(); }
     HRGN BodyRegion() const { return FBody.get(); }
     HRGN ClientRegion() const { return FClient.get(); }
     // Replaces the shape with the region a block describes (the mask's, or a stored one).
@@ -68,7 +69,7 @@ private:
 
     std::unique_ptr<TPicture> FPicture;
     std::unique_ptr<TBitmap> FMask;
-    std::unique_ptr<TvxRegionType> FRegion;
+    TWindowShape FShape;
     HeldGdi<HRGN> FBody, FHighlight, FShadow, FClient;
     bool FDraggable = true, FDragging = false, FShowTitle = true, FShowBevel = false;
     int FDragX = 0, FDragY = 0, FTitleHeight = 17;
@@ -90,12 +91,14 @@ class TvxRegionGraphicControl : public TGraphicControl {
     // The region, in control coordinates (nullptr before a mask or a stored region).
     HRGN Region() const { return FRegion->Handle(); }
     // Replaces the region with the one a block describes.
-    virtual void SetRegionData(const TRegionData& Data);
+    void SetRegionData(const TRegionData& Data);
 
     void DefineProperties(TFiler& Filer) override;
 
 protected:
     void Paint() override;
+    // The region was just replaced by the one the block describes; the control is invalidated next.
+    virtual void RegionChanged(const TRegionData&) {}
 
 private:
     void MaskChanged();
@@ -117,12 +120,13 @@ class TvxRegionSpeedButton : public TSpeedButtonCore<TvxRegionGraphicControl> {
     int GlyphPosY() const { return FGlyphPosY; }
     void SetGlyphPosY(int Value);
 
-    void SetRegionData(const TRegionData& Data) override;
-
 protected:
     void Paint() override;
+    void RegionChanged(const TRegionData& Data) override;
     // On the shape; on the whole button while it has no mask.
     bool Inside(int X, int Y) const override;
+    // Shaped, the face leaves the pixels round the shape to what lies beneath.
+    bool FaceCoversBounds() const override { return !Flat() && !Region(); }
 
 private:
     void PaintShaped();

@@ -47,14 +47,10 @@ public:
         }
     }
     bool Flat() const { return FFlat; }
-    // A flat button is not opaque: what lies beneath shows where it draws no bevel.
     void SetFlat(bool Value) {
         if (FFlat == Value) return;
         FFlat = Value;
-        if (Value)
-            this->FControlStyle.Exclude(csOpaque);
-        else
-            this->FControlStyle.Include(csOpaque);
+        UpdateOpaque();
         this->Invalidate();
     }
     TBitmap* Glyph() const { return FGlyph->Glyph(); }
@@ -146,6 +142,17 @@ public:
 protected:
     // Where a press starts and where a release clicks, in control coordinates.
     virtual bool Inside(int X, int Y) const = 0;
+    // Whether the face covers every pixel of the bounds. A flat button's does not: what lies
+    // beneath shows where it draws no bevel, so the parent must paint there first.
+    virtual bool FaceCoversBounds() const { return !FFlat; }
+    // Opaque exactly while the face covers the bounds; call when what that depends on changes,
+    // before invalidating.
+    void UpdateOpaque() {
+        if (FaceCoversBounds())
+            this->FControlStyle.Include(csOpaque);
+        else
+            this->FControlStyle.Exclude(csOpaque);
+    }
 
     void Loaded() override {
         Base::Loaded();
