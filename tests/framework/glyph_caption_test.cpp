@@ -3,18 +3,15 @@
 // change; a copy of the glyph is kept; the layout with the own settings uses one image of the
 // strip; the image drawn follows the number asked for and the shift.
 #include "framework/GlyphCaption.h"
+#include "host/forms/Form.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
-#include "platform/Backend.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "support/test_windows.h"
+#include "support/forms_testing.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
-
-using TTop = TColorBlock<TTestPopup>;
 
 // A holder that counts its paints and draws image `image` of its strip, laid out in the whole
 // control with no caption.
@@ -32,29 +29,22 @@ protected:
     }
 };
 
-COLORREF ScreenPixel(int x, int y) { return Headless().CaptureScreen(RECT{x, y, x + 1, y + 1}).Get(0, 0); }
-
-class GlyphCaption : public ::testing::Test {
+// The holders sit at (10, 10) of a white form whose client area starts at (200, 100) of the screen.
+class GlyphCaption : public FormsTest {
 protected:
     void SetUp() override {
-        Headless();
-        top = new TTop(nullptr);
-        top->SetBounds(200, 100, 120, 80);
-        top->SetColor(clWhite);
-        top->HandleNeeded();
-        ShowWindow(top->Handle(), SW_SHOW);
-    }
-    void TearDown() override {
-        delete top;
-        PumpMessages();
+        FormsTest::SetUp();
+        form = MakeForm({200, 100, 320, 180}, clWhite);
+        form->Show();
+        Settle();
     }
     template <class P>
     P* Make(TNumGlyphs maxGlyphs) {
-        auto* p = new P(top, maxGlyphs);
+        auto* p = new P(form, maxGlyphs);
         p->SetBounds(10, 10, 40, 30);
         p->SetColor(clWhite);
-        p->SetParent(top);
-        PumpMessages();
+        p->SetParent(form);
+        Settle();
         return p;
     }
     // Runs the same check on a windowless and a windowed holder.
@@ -69,7 +59,7 @@ protected:
             check(Make<TProbe<TEffectCControl>>(maxGlyphs));
         }
     }
-    TTop* top = nullptr;
+    TForm* form = nullptr;
 };
 
 // A strip of three 8 x 8 images: red, green, blue, each keyed by a white bottom-left pixel.
@@ -115,7 +105,7 @@ TEST_F(GlyphCaption, SettersKeepTheRangeAndRepaintOnlyOnAChange) {
             SCOPED_TRACE(c.what);
             const int before = p->paints;
             c.set();
-            PumpMessages();
+            Settle();
             EXPECT_EQ(c.get(), c.want);
             EXPECT_EQ(p->paints > before, c.repaints);
         }
@@ -131,7 +121,7 @@ TEST_F(GlyphCaption, KeepsACopyOfTheGlyphAndDrawsTheImageAskedFor) {
         ASSERT_EQ(p->Glyph()->Width(), 24) << "a copy";
         p->SetNumGlyphs(3);
         p->SetMargin(0);
-        PumpMessages();
+        Settle();
         // Margin 0 on the left, centred upright: the 8 x 8 image at (0, 11) of the 40 x 30 holder.
         EXPECT_EQ(p->Places().GlyphX, 0);
         EXPECT_EQ(p->Places().GlyphY, 11);
@@ -140,13 +130,13 @@ TEST_F(GlyphCaption, KeepsACopyOfTheGlyphAndDrawsTheImageAskedFor) {
             SCOPED_TRACE(image);
             p->image = image;
             p->Invalidate();
-            PumpMessages();
+            Settle();
             EXPECT_EQ(ScreenPixel(210 + 4, 110 + 11 + 3), colours[image - 1]);
         }
         EXPECT_EQ(ScreenPixel(210, 110 + 11 + 7), RGB(255, 255, 255)) << "the key colour is left out";
         p->shift = 1;
         p->Invalidate();
-        PumpMessages();
+        Settle();
         EXPECT_EQ(ScreenPixel(210, 110 + 11), RGB(255, 255, 255)) << "moved right and down";
         EXPECT_EQ(ScreenPixel(210 + 8, 110 + 11 + 8), RGB(0, 0, 255));
     });
