@@ -7,8 +7,8 @@
 // caption and inside the frame, the caption's accelerator focusing the first child) with its own
 // painting.
 #pragma once
+#include "framework/GlyphCaption.h"
 #include "framework/VCLBase.h"
-#include "framework/VCLBaseButtons.h"
 #include "host/stdctrls/ComboBox.h"
 #include "host/stdctrls/ListBox.h"
 #include "host/stdctrls2/GroupBox.h"
@@ -150,7 +150,7 @@ class TvxGroupBox : public TvxCustomGroupBox {
 
 // A panel with a header button at its top-left that folds it up to the button and opens it
 // again; the parent's layout follows its height.
-class TvxOpenBox : public TEffectCControl {
+class TvxOpenBox : public TGlyphCaptionCore<TEffectCControl> {
     VX_CLASS(TvxOpenBox, TEffectCControl)
 
     explicit TvxOpenBox(TComponent* AOwner);
@@ -176,17 +176,7 @@ class TvxOpenBox : public TEffectCControl {
     void SetBtnOuterColor(TColor Value);
     TColor FrameColor() const { return FFrameColor; }
     void SetFrameColor(TColor Value);
-    // A strip of 1 to 3 images: normal, pressed, disabled.
-    TBitmap* Glyph() const { return FGlyph.get(); }
-    void SetGlyph(TBitmap* Value);
-    TNumGlyphs NumGlyphs() const { return FNumGlyphs; }
-    void SetNumGlyphs(TNumGlyphs Value);
-    TLayout Layout() const { return FLayout; }
-    void SetLayout(TLayout Value);
-    int Margin() const { return FMargin; }
-    void SetMargin(int Value);
-    int Spacing() const { return FSpacing; }
-    void SetSpacing(int Value);
+    // The header's Glyph is a strip of 1 to 3 images: normal, pressed, disabled.
 
     const TNotifyEvent& OnOpenBox() const { return FOnOpenBox; }
     void SetOnOpenBox(const TNotifyEvent& Value) { FOnOpenBox = Value; }
@@ -218,9 +208,5 @@ private:
     int FOpenHeight = 100, FBtnWidth = 25, FBtnHeight = 25;
     TColor FBtnColor = clBtnFace, FBtnInnerColor = clBtnHighlight, FBtnOuterColor = clBtnShadow,
            FFrameColor = clBlack;
-    std::unique_ptr<TBitmap> FGlyph;
-    TNumGlyphs FNumGlyphs = 1;
-    TLayout FLayout = blGlyphLeft;
-    int FMargin = -1, FSpacing = 0;
     TNotifyEvent FOnOpenBox, FOnCloseBox;
 };

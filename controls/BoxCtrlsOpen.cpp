@@ -35,7 +35,7 @@ const TClassInfo& TvxOpenBox::StaticClass() {
 }
 VX_REGISTER_CLASS(TvxOpenBox);
 
-TvxOpenBox::TvxOpenBox(TComponent* AOwner) : TEffectCControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TvxOpenBox::TvxOpenBox(TComponent* AOwner) : TGlyphCaptionCore(AOwner, 3) {
     FControlStyle.Include(csAcceptsControls);
     SetBounds(0, 0, 185, FOpenHeight);
 }
@@ -56,16 +56,6 @@ void TvxOpenBox::SetBtnTransparent(bool Value) { Change(FBtnTransparent, Value);
 void TvxOpenBox::SetBtnInnerColor(TColor Value) { Change(FBtnInnerColor, Value); }
 void TvxOpenBox::SetBtnOuterColor(TColor Value) { Change(FBtnOuterColor, Value); }
 void TvxOpenBox::SetFrameColor(TColor Value) { Change(FFrameColor, Value); }
-void TvxOpenBox::SetLayout(TLayout Value) { Change(FLayout, Value); }
-void TvxOpenBox::SetMargin(int Value) { Change(FMargin, std::max(-1, Value)); }
-void TvxOpenBox::SetSpacing(int Value) { Change(FSpacing, Value); }
-void TvxOpenBox::SetNumGlyphs(TNumGlyphs Value) { Change(FNumGlyphs, TNumGlyphs(std::clamp<int>(Value, 1, 3))); }
-
-void TvxOpenBox::SetGlyph(TBitmap* Value) {
-    FGlyph->Assign(Value);
-    RepaintFlickerFree();
-}
-
 void TvxOpenBox::SetBtnWidth(int Value) { Change(FBtnWidth, std::max(0, Value)); }
 
 void TvxOpenBox::SetBtnHeight(int Value) {
@@ -156,15 +146,13 @@ void TvxOpenBox::DrawButton(TCanvas* c) {
 
     c->Font()->Assign(Font());
     const std::string& text = Caption();
-    const int gw = FGlyph->Empty() ? 0 : FGlyph->Width() / FNumGlyphs, gh = FGlyph->Empty() ? 0 : FGlyph->Height();
     const int tw = text.empty() ? 0 : c->TextWidth(text), th = text.empty() ? 0 : c->TextHeight(text);
-    TGlyphCaptionPlace place;
-    PlaceGlyphAndCaption(place, FLayout, button, gw, gh, tw, th, FMargin, FSpacing);
+    LayoutGlyphAndCaption(button, tw, th);
     const int shift = FPressed && FHot ? 1 : 0;
 
     if (!text.empty()) {
         c->Brush()->SetStyle(bsClear);
-        const int x = place.CaptionX + shift, y = place.CaptionY + shift;
+        const int x = FPlace.CaptionX + shift, y = FPlace.CaptionY + shift;
         if (Enabled()) {
             c->TextOut(x, y, text);
         } else {
@@ -174,10 +162,9 @@ void TvxOpenBox::DrawButton(TCanvas* c) {
             c->TextOut(x, y, text);
         }
     }
-    if (gw <= 0) return;
-    int frame;
-    if (FPressed && FNumGlyphs > 2) frame = 2;
-    else if (Enabled()) frame = 1;
-    else frame = FNumGlyphs;
-    DrawGlyphFrame(c, place.GlyphX + shift, place.GlyphY + shift, FNumGlyphs, frame, FGlyph.get());
+    int image;
+    if (FPressed && NumGlyphs() > 2) image = 2;
+    else if (Enabled()) image = 1;
+    else image = NumGlyphs();
+    DrawGlyphImage(c, image, shift);
 }

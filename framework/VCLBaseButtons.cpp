@@ -7,77 +7,16 @@
 #include "host/graphics/Bitmap.h"
 
 
-void PlaceGlyphAndCaption(TGlyphCaptionPlace& P, TLayout Layout, const TRect& R, int GW, int GH, int TW, int TH,
-                          int M, int S) {
-    const int cx = R.left + (R.right - R.left) / 2, cy = R.top + (R.bottom - R.top) / 2;
-    const int hw = (GW + S + TW) / 2, hh = (GH + S + TH) / 2;
-    const bool centred = M == -1;
-    switch (Layout) {
-    case blGlyphLeft:
-        P = centred ? TGlyphCaptionPlace{cx - hw, cy - GH / 2, cx + hw - TW, cy - TH / 2}
-                    : TGlyphCaptionPlace{R.left + M, cy - GH / 2, R.left + M + GW + S, cy - TH / 2};
-        break;
-    case blGlyphRight:
-        P = centred ? TGlyphCaptionPlace{cx + hw - GW, cy - GH / 2, cx - hw, cy - TH / 2}
-                    : TGlyphCaptionPlace{R.right - GW - M, cy - GH / 2, R.right - GW - M - S - TW, cy - TH / 2};
-        break;
-    case blGlyphTop:
-        P = centred ? TGlyphCaptionPlace{cx - GW / 2, cy - hh, cx - TW / 2, cy + hh - TH}
-                    : TGlyphCaptionPlace{cx - GW / 2, R.top + M, cx - TW / 2, R.top + M + GH + S};
-        break;
-    case blGlyphBottom:
-        P = centred ? TGlyphCaptionPlace{cx - GW / 2, cy + hh - GH, cx - TW / 2, cy - hh}
-                    : TGlyphCaptionPlace{cx - GW / 2, R.bottom - GH - M, cx - TW / 2, R.bottom - GH - M - S - TH};
-        break;
-    default: break;
-    }
-}
-
 // ---- TButtonCore -----------------------------------------------------------------------
 
 template <class Base>
-TButtonCore<Base>::TButtonCore(TComponent* AOwner) : Base(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+TButtonCore<Base>::TButtonCore(TComponent* AOwner) : TGlyphCaptionCore<Base>(AOwner, 4) {
     // The click is the base's own sequence on release; the framework's must not fire it too.
     this->FControlStyle.Exclude(csClickEvents);
 }
 
 template <class Base>
 TButtonCore<Base>::~TButtonCore() = default;
-
-template <class Base>
-void TButtonCore<Base>::SetGlyph(TBitmap* Value) {
-    FGlyph->Assign(Value);
-    this->RepaintFlickerFree();
-}
-
-template <class Base>
-void TButtonCore<Base>::SetNumGlyphs(TNumGlyphs Value) {
-    Value = Value < 1 ? 1 : Value > 4 ? 4 : Value;
-    if (FNumGlyphs == Value) return;
-    FNumGlyphs = Value;
-    this->RepaintFlickerFree();
-}
-
-template <class Base>
-void TButtonCore<Base>::SetLayout(TLayout Value) {
-    if (FLayout == Value) return;
-    FLayout = Value;
-    this->RepaintFlickerFree();
-}
-
-template <class Base>
-void TButtonCore<Base>::SetMargin(int Value) {
-    if (Value == FMargin || Value < -1) return;
-    FMargin = Value;
-    this->RepaintFlickerFree();
-}
-
-template <class Base>
-void TButtonCore<Base>::SetSpacing(int Value) {
-    if (Value == FSpacing) return;
-    FSpacing = Value;
-    this->RepaintFlickerFree();
-}
 
 template <class Base>
 void TButtonCore<Base>::Notification(TComponent* AComponent, TOperation Operation) {
@@ -88,20 +27,14 @@ void TButtonCore<Base>::Notification(TComponent* AComponent, TOperation Operatio
 
 template <class Base>
 void TButtonCore<Base>::DrawGlyph() {
-    if (FGlyph->Empty() || !this->OffScreen()) return;
-    int frame;
-    if (FHot && FPressed && FNumGlyphs > 3) frame = 3;
-    else if (FHot && FNumGlyphs > 2) frame = 2;
-    else if (this->Enabled()) frame = 1;
-    else frame = FNumGlyphs;
-    DrawGlyphFrame(this->OffScreen()->Canvas(), FPlace.GlyphX, FPlace.GlyphY, FNumGlyphs, frame, FGlyph.get());
-}
-
-template <class Base>
-void TButtonCore<Base>::LayoutGlyphAndCaption(TLayout Layout, const TRect& Bounds, int GlyphWidth, int GlyphHeight,
-                                              int CaptionWidth, int CaptionHeight, int Margin, int Spacing) {
-    PlaceGlyphAndCaption(FPlace, Layout, Bounds, GlyphWidth, GlyphHeight, CaptionWidth, CaptionHeight, Margin,
-                         Spacing);
+    if (!this->OffScreen()) return;
+    const int images = this->NumGlyphs();
+    int image;
+    if (FHot && FPressed && images > 3) image = 3;
+    else if (FHot && images > 2) image = 2;
+    else if (this->Enabled()) image = 1;
+    else image = images;
+    this->DrawGlyphImage(this->OffScreen()->Canvas(), image);
 }
 
 template <class Base>

@@ -4,44 +4,20 @@
 // Descendants paint face, frame and caption in DrawContent and read the marks.
 #pragma once
 #include "framework/ButtonSounds.h"
-#include "framework/VCLBase.h"
-#include "host/Geometry.h"
+#include "framework/GlyphCaption.h"
 
-#include <cstdint>
 #include <memory>
 
-class TBitmap;
 class TTimer;
 class TvxWavePlayer;
 
-VX_ENUM(TLayout, blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom)
-using TNumGlyphs = std::uint8_t;  // 1 to 4
-
-// Where glyph and caption go inside Bounds. Margin -1 centres them together; a layout outside
-// the four leaves the four places as they are.
-struct TGlyphCaptionPlace {
-    int GlyphX = 0, GlyphY = 0, CaptionX = 0, CaptionY = 0;
-};
-void PlaceGlyphAndCaption(TGlyphCaptionPlace& Place, TLayout Layout, const TRect& Bounds, int GlyphWidth,
-                          int GlyphHeight, int CaptionWidth, int CaptionHeight, int Margin, int Spacing);
-
-// What the three bases share, on top of either effect base.
+// What the three bases share, on top of either effect base. The strip holds 1 to 4 images.
 template <class Base>
-class TButtonCore : public Base {
+class TButtonCore : public TGlyphCaptionCore<Base> {
 public:
     explicit TButtonCore(TComponent* AOwner);
     ~TButtonCore() override;
 
-    TBitmap* Glyph() const { return FGlyph.get(); }
-    void SetGlyph(TBitmap* Value);
-    TNumGlyphs NumGlyphs() const { return FNumGlyphs; }
-    void SetNumGlyphs(TNumGlyphs Value);
-    TLayout Layout() const { return FLayout; }
-    void SetLayout(TLayout Value);
-    int Margin() const { return FMargin; }
-    void SetMargin(int Value);
-    int Spacing() const { return FSpacing; }
-    void SetSpacing(int Value);
     TvxWavePlayer* ClickSound() const { return FSounds.Click(); }
     void SetClickSound(TvxWavePlayer* Value) { FSounds.SetClick(Value); }
     TvxWavePlayer* ActiveSound() const { return FSounds.Active(); }
@@ -51,7 +27,6 @@ public:
 
     bool Hot() const { return FHot; }
     bool Pressed() const { return FPressed; }
-    TGlyphCaptionPlace Places() const { return FPlace; }
 
     void WndProc(TMessage& Message) override;
 
@@ -60,22 +35,14 @@ protected:
     virtual bool HitTest(int X, int Y) { return 0 < X && X < this->Width() && 0 < Y && Y < this->Height(); }
     // Draws the glyph frame for the current state at the glyph's place on OffScreen().
     void DrawGlyph();
-    // Places glyph and caption (see PlaceGlyphAndCaption) into the fields DrawGlyph and descendants read.
-    void LayoutGlyphAndCaption(TLayout Layout, const TRect& Bounds, int GlyphWidth, int GlyphHeight,
-                               int CaptionWidth, int CaptionHeight, int Margin, int Spacing);
     static void PlaySound(TvxWavePlayer* Player) { TButtonSounds::Play(Player); }
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
-    TGlyphCaptionPlace FPlace;
     bool FHot = false, FPressed = false;
 
 private:
-    std::unique_ptr<TBitmap> FGlyph;
-    TNumGlyphs FNumGlyphs = 1;
-    TLayout FLayout = blGlyphLeft;
-    int FMargin = -1, FSpacing = 0;
     TButtonSounds FSounds{this};
     TColor FActiveTextColor = 0;
 };

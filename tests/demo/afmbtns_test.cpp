@@ -11,12 +11,8 @@
 
 namespace {
 
-class ButtonsWindow : public DemoTest {
+class ButtonsWindow : public WindowTest<afmbtns> {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        Open(afmbtns);
-    }
     // Clicks a colour button and picks a basic colour in the dialog it opens.
     static void PickColor(TvxColorButton* button, int cell) {
         After(20, [button, cell] {

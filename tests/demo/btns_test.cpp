@@ -13,13 +13,8 @@
 
 namespace {
 
-class Btns : public DemoWindowTest {
+class Btns : public WindowTest<FrmBtns, DemoWindowTest> {
 protected:
-    void SetUp() override {
-        DemoWindowTest::SetUp();
-        f = FrmBtns;
-        Open(f);
-    }
     // A row of the screen across a control, where its face shows.
     static std::vector<COLORREF> Row(TControl* c, int y) {
         std::vector<COLORREF> row;
@@ -29,7 +24,6 @@ protected:
         }
         return row;
     }
-    TFrmBtns* f = nullptr;
 };
 
 TEST_F(Btns, TheMaskShapesTheWindowAndTheTitleDragsIt) {

@@ -10,13 +10,8 @@
 
 namespace {
 
-class EffDemo : public DemoWindowTest {
+class EffDemo : public WindowTest<frmEffDemo, DemoWindowTest> {
 protected:
-    void SetUp() override {
-        DemoWindowTest::SetUp();
-        f = frmEffDemo;
-        Open(f);
-    }
     // The image on the screen shows its whole picture at these points.
     void ExpectWholePicture() {
         TBitmap* picture = f->Image->Picture()->Bitmap();
@@ -25,7 +20,6 @@ protected:
             EXPECT_EQ(ScreenPixel(s.x, s.y), COLORREF(picture->Canvas()->Pixels(p.x, p.y))) << p.x << "," << p.y;
         }
     }
-    TfrmEffDemo* f = nullptr;
 };
 
 TEST_F(EffDemo, EachEffectItemSetsItsIndexAsTheKindAndTheRevealEndsOnTheWholePicture) {

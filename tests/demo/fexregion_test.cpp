@@ -1,7 +1,7 @@
 // "Region Form Example": the list chooses the shape and the look of the region form, the check
 // boxes switch its title band and bevel, the list's entries are drawn centred in their rows, and
 // "Close" hides the window.
-#include "support/demo_testing.h"
+#include "demo/demo_pixels.h"
 
 #include "graphics/RegionBuild.h"
 #include "host/graphics/Bitmap.h"
@@ -17,26 +17,15 @@
 
 namespace {
 
-class FexRegion : public DemoTest {
+class FexRegion : public WindowTest<fexRegion> {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        w = fexRegion;
-        Open(w);
-    }
     // Clicks entry I of the list.
-    void Choose(int i) { Click(w->List, 20, i * 50 + 5); }
-    // The screen pixel at (x, y) of the form.
-    COLORREF FormPixel(int x, int y) const {
-        const POINT p = w->ClientToScreen({x, y});
-        return ScreenPixel(p.x, p.y);
-    }
+    void Choose(int i) { Click(f->List, 20, i * 50 + 5); }
     // The window region is the one of this mask's black pixels.
     static bool ShapedBy(TvxRegionForm* form, TImage* mask) {
         const UniqueGdi<HRGN> want = RegionFromData(MaskToRegionData(mask->Picture()->Bitmap()));
         return EqualRgn(form->WindowRegion(), want.get());
     }
-    TfexRegion* w = nullptr;
 };
 
 const COLORREF kFace = GetSysColor(COLOR_BTNFACE);
@@ -44,30 +33,30 @@ const COLORREF kFace = GetSysColor(COLOR_BTNFACE);
 } // namespace
 
 TEST_F(FexRegion, TheListChoosesTheShapeAndTheLookOfTheForm) {
-    TvxRegionForm* form = w->RgnFrm;
-    EXPECT_TRUE(ShapedBy(form, w->Mask1)) << "opens with the first mask";
+    TvxRegionForm* form = f->RgnFrm;
+    EXPECT_TRUE(ShapedBy(form, f->Mask1)) << "opens with the first mask";
     EXPECT_TRUE(form->ShowTitle());
     EXPECT_TRUE(form->ShowBevel());
 
     Choose(1);
-    EXPECT_TRUE(ShapedBy(form, w->Mask2));
-    EXPECT_FALSE(w->ShowTitle->Checked());
+    EXPECT_TRUE(ShapedBy(form, f->Mask2));
+    EXPECT_FALSE(f->ShowTitle->Checked());
     EXPECT_FALSE(form->ShowTitle());
     EXPECT_TRUE(form->ShowBevel());
     EXPECT_EQ(form->Picture()->Graphic(), nullptr);
-    EXPECT_EQ(FormPixel(5, 5), ScreenPixel(w->Left() - 1, w->Top() - 1)) << "the cloud's corner is cut away";
+    EXPECT_EQ(PixelOf(f, 5, 5), ScreenPixel(f->Left() - 1, f->Top() - 1)) << "the cloud's corner is cut away";
 
     Choose(2);
-    EXPECT_TRUE(ShapedBy(form, w->Mask3));
+    EXPECT_TRUE(ShapedBy(form, f->Mask3));
     EXPECT_FALSE(form->ShowTitle());
     EXPECT_FALSE(form->ShowBevel());
-    TBitmap* skin = w->Pic->Picture()->Bitmap();
+    TBitmap* skin = f->Pic->Picture()->Bitmap();
     for (POINT p : {POINT{20, 120}, POINT{170, 30}, POINT{320, 130}})
-        EXPECT_EQ(FormPixel(p.x, p.y), ColorToRGB(skin->Canvas()->Pixels(p.x, p.y))) << "the skin at " << p.x;
+        EXPECT_EQ(PixelOf(f, p.x, p.y), ColorToRGB(skin->Canvas()->Pixels(p.x, p.y))) << "the skin at " << p.x;
 
     Choose(0);
-    EXPECT_TRUE(ShapedBy(form, w->Mask1));
-    EXPECT_TRUE(w->ShowTitle->Checked());
+    EXPECT_TRUE(ShapedBy(form, f->Mask1));
+    EXPECT_TRUE(f->ShowTitle->Checked());
     EXPECT_TRUE(form->ShowTitle());
     EXPECT_TRUE(form->ShowBevel());
     EXPECT_EQ(form->Picture()->Graphic(), nullptr);
@@ -75,32 +64,29 @@ TEST_F(FexRegion, TheListChoosesTheShapeAndTheLookOfTheForm) {
 
 TEST_F(FexRegion, TheCheckBoxesSwitchTheTitleBandAndTheBevel) {
     // A point in the title band: 8 pixels below the shape's upper outline.
-    TBitmap* mask = w->Mask1->Picture()->Bitmap();
+    TBitmap* mask = f->Mask1->Picture()->Bitmap();
     int outline = 0;
     while (mask->Canvas()->Pixels(150, outline) != clBlack) ++outline;
     const POINT band{150, outline + 8};
-    EXPECT_NE(FormPixel(band.x, band.y), kFace);
-    Click(w->ShowTitle);
-    EXPECT_FALSE(w->RgnFrm->ShowTitle());
-    EXPECT_EQ(FormPixel(band.x, band.y), kFace);
-    Click(w->ShowTitle);
-    EXPECT_TRUE(w->RgnFrm->ShowTitle());
-    EXPECT_NE(FormPixel(band.x, band.y), kFace);
+    EXPECT_NE(PixelOf(f, band.x, band.y), kFace);
+    Click(f->ShowTitle);
+    EXPECT_FALSE(f->RgnFrm->ShowTitle());
+    EXPECT_EQ(PixelOf(f, band.x, band.y), kFace);
+    Click(f->ShowTitle);
+    EXPECT_TRUE(f->RgnFrm->ShowTitle());
+    EXPECT_NE(PixelOf(f, band.x, band.y), kFace);
 
-    Click(w->ShowBevel);
-    EXPECT_FALSE(w->RgnFrm->ShowBevel());
-    Click(w->ShowBevel);
-    EXPECT_TRUE(w->RgnFrm->ShowBevel());
+    Click(f->ShowBevel);
+    EXPECT_FALSE(f->RgnFrm->ShowBevel());
+    Click(f->ShowBevel);
+    EXPECT_TRUE(f->RgnFrm->ShowBevel());
 }
 
 TEST_F(FexRegion, AnEntryIsDrawnCentredInItsRowInTheColoursOfItsState) {
     Choose(1);
-    TListBox* list = w->List;
+    TListBox* list = f->List;
     const int top = 50, bottom = 100, width = list->ClientWidth();
-    auto at = [&](int x, int y) {
-        const POINT p = list->ClientToScreen({x, y});
-        return ScreenPixel(p.x, p.y);
-    };
+    auto at = [&](int x, int y) { return PixelOf(list, x, y); };
     // Selected and focused: highlight text on the highlight colour, the text centred both ways.
     const COLORREF ground = GetSysColor(COLOR_HIGHLIGHT), ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
     EXPECT_EQ(at(3, top + 3), ground);
@@ -116,11 +102,11 @@ TEST_F(FexRegion, AnEntryIsDrawnCentredInItsRowInTheColoursOfItsState) {
     EXPECT_EQ(at(3, 3), GetSysColor(COLOR_WINDOW));
 
     // Selected but no longer focused: window colours too.
-    Click(w->ShowBevel);
+    Click(f->ShowBevel);
     EXPECT_EQ(at(3, top + 3), GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(FexRegion, CloseHidesTheWindow) {
-    Click(w->CloseButton);
-    EXPECT_FALSE(w->Visible());
+    Click(f->CloseButton);
+    EXPECT_FALSE(f->Visible());
 }

@@ -5,11 +5,33 @@
 #include "host/stdctrls2/Buttons.h"
 
 namespace {
-using AnimationWindow = DemoTest;
-}
+
+class AnimationWindow : public WindowTest<fmanio> {
+protected:
+    // A running control's pair of boxes: the first lets the group box show through, the second
+    // stops the run and starts it again. Position is where the run has got to.
+    template <class Runner>
+    static void ExpectBoxesSwitch(Runner* r, TControl* transparent, TControl* active,
+                                  int (Runner::*Position)() const) {
+        EXPECT_EQ(PixelOf(r, 1, 1), ColorToRGB(clNavy));
+        Click(transparent);
+        EXPECT_TRUE(r->Transparent());
+        EXPECT_EQ(PixelOf(r, 1, 1), ColorToRGB(clGray)) << "the group box shows through";
+
+        Click(active);
+        EXPECT_FALSE(r->Active());
+        const int at = (r->*Position)();
+        Headless().Advance(1000);
+        EXPECT_EQ((r->*Position)(), at);
+        Click(active);
+        Headless().Advance(r->Interval());
+        EXPECT_NE((r->*Position)(), at) << "running again";
+    }
+};
+
+} // namespace
 
 TEST_F(AnimationWindow, TheImagesBoxesStretchAndStopTheGear) {
-    Open(fmanio);
     TvxAniImage* gear = fmanio->vxAniImage1;
     // The 32 x 32 frames sit in the corner of the 64 x 64 image until stretched over all of it.
     EXPECT_EQ(PixelOf(gear, 60, 60), ColorToRGB(clGray));
@@ -33,37 +55,9 @@ TEST_F(AnimationWindow, TheImagesBoxesStretchAndStopTheGear) {
 }
 
 TEST_F(AnimationWindow, TheRunningStringsBoxes) {
-    Open(fmanio);
-    TvxRunStr* ticker = fmanio->ARunStr1;
-    EXPECT_EQ(PixelOf(ticker, 1, 1), ColorToRGB(clNavy));
-    Click(fmanio->cbStrTransparent);
-    EXPECT_TRUE(ticker->Transparent());
-    EXPECT_EQ(PixelOf(ticker, 1, 1), ColorToRGB(clGray)) << "the group box shows through";
-
-    Click(fmanio->cbStrActive);
-    EXPECT_FALSE(ticker->Active());
-    const int left = ticker->TextLeft();
-    Headless().Advance(1000);
-    EXPECT_EQ(ticker->TextLeft(), left);
-    Click(fmanio->cbStrActive);
-    Headless().Advance(ticker->Interval());
-    EXPECT_NE(ticker->TextLeft(), left) << "running again";
+    ExpectBoxesSwitch(fmanio->ARunStr1, fmanio->cbStrTransparent, fmanio->cbStrActive, &TvxRunStr::TextLeft);
 }
 
 TEST_F(AnimationWindow, TheRunningPanelsBoxes) {
-    Open(fmanio);
-    TvxRunPanel* credits = fmanio->ARunPanel1;
-    EXPECT_EQ(PixelOf(credits, 1, 1), ColorToRGB(clNavy));
-    Click(fmanio->cbPanelTransparent);
-    EXPECT_TRUE(credits->Transparent());
-    EXPECT_EQ(PixelOf(credits, 1, 1), ColorToRGB(clGray));
-
-    Click(fmanio->cbPanelActive);
-    EXPECT_FALSE(credits->Active());
-    const int top = credits->LineTop();
-    Headless().Advance(1000);
-    EXPECT_EQ(credits->LineTop(), top);
-    Click(fmanio->cbPanelActive);
-    Headless().Advance(credits->Interval());
-    EXPECT_NE(credits->LineTop(), top) << "rising again";
+    ExpectBoxesSwitch(fmanio->ARunPanel1, fmanio->cbPanelTransparent, fmanio->cbPanelActive, &TvxRunPanel::LineTop);
 }

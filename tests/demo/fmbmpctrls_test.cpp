@@ -3,12 +3,9 @@
 #include "controls/BmpCtrls.h"
 #include "demo/demo_pixels.h"
 
-namespace {
-using BmpControlsWindow = DemoTest;
-}
+using BmpControlsWindow = WindowTest<fmbmpctrls>;
 
 TEST_F(BmpControlsWindow, TransparentLetsTheWallpaperThroughTheUprightSlider) {
-    Open(fmbmpctrls);
     TvxBMPSlider* slider = fmbmpctrls->vxBMPSlider2;
     // A corner of the slider, away from its ruler and thumb.
     EXPECT_EQ(PixelOf(slider, 2, 2), ColorToRGB(clBtnFace));

@@ -3,25 +3,16 @@
 // open box folds from its header and the window closes from its button.
 #include "controls/BoxCtrls.h"
 #include "controls/VXCtrls.h"
+#include "demo/demo_pixels.h"
 #include "demo/forms/Tfmboxs.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
 #include "host/stdctrls2/Buttons.h"
-#include "support/demo_testing.h"
 
 namespace {
 
-class Boxes : public DemoTest {
+class Boxes : public WindowTest<fmboxs> {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        Open(fmboxs);
-    }
-    // The screen pixel at (x, y) of a control.
-    static COLORREF PixelOf(TControl* c, int x, int y) {
-        const POINT p = c->ClientToScreen({x, y});
-        return ScreenPixel(p.x, p.y);
-    }
     // A pixel of a picture tiled from its top-left corner.
     static COLORREF PictureAt(TBitmap* b, int x, int y) {
         return ColorToRGB(b->Canvas()->Pixels(x % b->Width(), y % b->Height()));

@@ -15,12 +15,8 @@ constexpr int kFrame = 2;
 
 COLORREF GridPixel(TCustomGrid* g, int x, int y) { return PixelOf(g, kFrame + x, kFrame + y); }
 
-class GridsWindow : public DemoTest {
+class GridsWindow : public WindowTest<fmGrids> {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        Open(fmGrids);
-    }
     static COLORREF CellPixel(TCustomGrid* g, int col, int row, int dx, int dy) {
         const TRect r = g->CellRect(col, row);
         return GridPixel(g, dx < 0 ? r.right + dx : r.left + dx, dy < 0 ? r.bottom + dy : r.top + dy);

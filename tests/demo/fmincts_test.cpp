@@ -7,7 +7,7 @@
 #include "host/controls/Timer.h"
 
 namespace {
-using IndicatorWindow = DemoTest;
+using IndicatorWindow = WindowTest<fmincts>;
 
 void ExpectRandomValuesInRange(Tfmincts* f) {
     for (TvxIndiGauge* g : {f->AIndiGauge1, f->AIndiGauge2, f->AIndiGauge3, f->AIndiGauge4, f->AIndiGauge5}) {
@@ -20,7 +20,6 @@ void ExpectRandomValuesInRange(Tfmincts* f) {
 } // namespace
 
 TEST_F(IndicatorWindow, StartRunsTheTickUntilStop) {
-    Open(fmincts);
     EXPECT_FALSE(fmincts->Timer2->Enabled());
     Headless().Advance(1000);
     EXPECT_EQ(fmincts->AIndiGauge6->Progress(), 1) << "nothing runs before Start";
@@ -58,7 +57,6 @@ TEST_F(IndicatorWindow, StartRunsTheTickUntilStop) {
 }
 
 TEST_F(IndicatorWindow, TheNumberPanelShowsTheTickCount) {
-    Open(fmincts);
     Click(fmincts->btnStart);
     // The last cell shows "1" (two segments lit) before the first tick and "2" (five) after it.
     TvxNumPanel* panel = fmincts->ANumPanel1;

@@ -4,12 +4,9 @@
 #include "controls/VXGauges.h"
 #include "demo/demo_pixels.h"
 
-namespace {
-using PanelsWindow = DemoTest;
-}
+using PanelsWindow = WindowTest<fmpnls>;
 
 TEST_F(PanelsWindow, DraggingTheRegulatorSetsBothGauges) {
-    Open(fmpnls);
     TvxRegulator* reg = fmpnls->ARegulator4;
     const POINT knob = At(reg, reg->Width() / 2, reg->KnobPos());
     InjectMouseMove(knob);
@@ -24,7 +21,6 @@ TEST_F(PanelsWindow, DraggingTheRegulatorSetsBothGauges) {
 }
 
 TEST_F(PanelsWindow, TheSwitchMakesThePlainGaugeTransparent) {
-    Open(fmpnls);
     TvxGauge* gauge = fmpnls->AGauge1;
     TControl* panel = gauge->Parent();
     // The gauge's empty end, at (270, 34) of the panel, and a free point of the panel in the

@@ -6,12 +6,9 @@
 #include "host/controls/Timer.h"
 #include "host/stdctrls2/Buttons.h"
 
-namespace {
-using StatusWindow = DemoTest;
-}
+using StatusWindow = WindowTest<fmsts>;
 
 TEST_F(StatusWindow, ShowPercentSwitchesThePercentage) {
-    Open(fmsts);
     TvxStatusProgressPanel* panel = fmsts->AStatusProgressPanel1;
     EXPECT_TRUE(panel->ShowProgressInfo());
     // The ink of the caption, "Process 0%" or "Process ".
@@ -31,7 +28,6 @@ TEST_F(StatusWindow, ShowPercentSwitchesThePercentage) {
 }
 
 TEST_F(StatusWindow, TheProcessFillsThePanelsRoundAndRound) {
-    Open(fmsts);
     Click(fmsts->cbProcess);
     EXPECT_TRUE(fmsts->Timer1->Enabled());
     Headless().Advance(100 * 100);
@@ -51,7 +47,6 @@ TEST_F(StatusWindow, TheProcessFillsThePanelsRoundAndRound) {
 }
 
 TEST_F(StatusWindow, TheStatusBarShowsWhereTheMouseIs) {
-    Open(fmsts);
     InjectMouseMove(fmsts->ClientToScreen({300, 160}));
     Settle();
     EXPECT_EQ(fmsts->AStatusPanel2->Text(), "X: 300 Y: 160");

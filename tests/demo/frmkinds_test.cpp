@@ -1,7 +1,7 @@
 // "New Button Kinds": 22 region speed buttons shaped by their masks, with bevels that follow the
 // shapes and presses taken only on the shapes; the title bar drags the window and the round
 // Close button hides it.
-#include "support/demo_testing.h"
+#include "demo/demo_pixels.h"
 
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
@@ -14,22 +14,13 @@
 
 namespace {
 
-class FrmKinds : public DemoTest {
+class FrmKinds : public WindowTest<frmKinds> {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        w = frmKinds;
-        Open(w);
-    }
     static std::vector<TvxRegionSpeedButton*> ButtonsOf(TWinControl* parent) {
         std::vector<TvxRegionSpeedButton*> out;
         for (int i = 0; i < parent->ControlCount(); ++i)
             if (auto* b = dynamic_cast<TvxRegionSpeedButton*>(parent->Controls(i))) out.push_back(b);
         return out;
-    }
-    static COLORREF Pixel(TControl* c, int x, int y) {
-        const POINT p = c->ClientToScreen({x, y});
-        return ScreenPixel(p.x, p.y);
     }
     // The first column of the shape on the button's middle row.
     static int ShapeLeft(TvxRegionSpeedButton* b) {
@@ -37,15 +28,14 @@ protected:
         while (!PtInRegion(b->Region(), x, b->Height() / 2)) ++x;
         return x;
     }
-    TfrmKinds* w = nullptr;
 };
 
 } // namespace
 
 TEST_F(FrmKinds, TwentyTwoButtonsTakeTheirShapesFromTheirMasks) {
     int buttons = 0;
-    for (int i = 0; i < w->ComponentCount(); ++i) {
-        auto* b = dynamic_cast<TvxRegionSpeedButton*>(w->Components(i));
+    for (int i = 0; i < f->ComponentCount(); ++i) {
+        auto* b = dynamic_cast<TvxRegionSpeedButton*>(f->Components(i));
         if (!b) continue;
         ++buttons;
         SCOPED_TRACE(b->Name());
@@ -60,16 +50,16 @@ TEST_F(FrmKinds, TwentyTwoButtonsTakeTheirShapesFromTheirMasks) {
         std::size_t count;
         int side;
     };
-    for (const Group& g : {Group{w->Kinds29, "Standard Kinds 29x29", 7, 29}, Group{w->Kinds39, "Standard Kinds 39x39", 7, 39},
-                           Group{w->TextKinds, "Text Kinds", 6, 27}}) {
+    for (const Group& g : {Group{f->Kinds29, "Standard Kinds 29x29", 7, 29}, Group{f->Kinds39, "Standard Kinds 39x39", 7, 39},
+                           Group{f->TextKinds, "Text Kinds", 6, 27}}) {
         SCOPED_TRACE(g.caption);
         EXPECT_EQ(g.box->Caption(), g.caption);
         const auto inside = ButtonsOf(g.box);
         EXPECT_EQ(inside.size(), g.count);
         for (auto* b : inside) EXPECT_EQ(b->Height(), g.side);
     }
-    EXPECT_EQ(w->AnyRegion->Caption(), "Any Region");
-    EXPECT_EQ(w->Note->Caption(), "Automatic draw bevels - You must only choise mask.");
+    EXPECT_EQ(f->AnyRegion->Caption(), "Any Region");
+    EXPECT_EQ(f->Note->Caption(), "Automatic draw bevels - You must only choise mask.");
 }
 
 TEST_F(FrmKinds, EachBevelFollowsItsShapeAndOnlyTheShapeTakesPresses) {
@@ -77,16 +67,16 @@ TEST_F(FrmKinds, EachBevelFollowsItsShapeAndOnlyTheShapeTakesPresses) {
     // Shapes whose left side stands upright at their middle row.
     for (const char* name : {"Circle39", "Square39", "Hexagon39", "Circle29", "Square29"}) {
         SCOPED_TRACE(name);
-        auto* b = dynamic_cast<TvxRegionSpeedButton*>(w->FindComponent(name));
+        auto* b = dynamic_cast<TvxRegionSpeedButton*>(f->FindComponent(name));
         ASSERT_NE(b, nullptr);
         const int x = ShapeLeft(b), y = b->Height() / 2;
         ASSERT_GE(x, 2) << "the mask leaves room for the bevel";
-        EXPECT_EQ(Pixel(b, x - 2, y), GetSysColor(COLOR_BTNHIGHLIGHT));
-        EXPECT_EQ(Pixel(b, x - 1, y), GetSysColor(COLOR_3DLIGHT));
-        EXPECT_EQ(Pixel(b, x, y), face);
+        EXPECT_EQ(PixelOf(b, x - 2, y), GetSysColor(COLOR_BTNHIGHLIGHT));
+        EXPECT_EQ(PixelOf(b, x - 1, y), GetSysColor(COLOR_3DLIGHT));
+        EXPECT_EQ(PixelOf(b, x, y), face);
     }
 
-    TvxRegionSpeedButton* star = ButtonsOf(w->Kinds39)[5];
+    TvxRegionSpeedButton* star = ButtonsOf(f->Kinds39)[5];
     InjectMouseMove(At(star, 1, 1));  // beside the star, inside its rectangle
     InjectMouseButton(At(star, 1, 1), 0, true);
     Settle();
@@ -98,24 +88,24 @@ TEST_F(FrmKinds, EachBevelFollowsItsShapeAndOnlyTheShapeTakesPresses) {
     Settle();
     EXPECT_EQ(star->State(), gsPressed);
     const int x = ShapeLeft(star), y = star->Height() / 2;
-    EXPECT_EQ(Pixel(star, x - 2, y), GetSysColor(COLOR_3DDKSHADOW)) << "pressed: dark at the top and left";
+    EXPECT_EQ(PixelOf(star, x - 2, y), GetSysColor(COLOR_3DDKSHADOW)) << "pressed: dark at the top and left";
     InjectMouseButton(middle, 0, false);
     Settle();
     EXPECT_EQ(star->State(), gsUp);
 }
 
 TEST_F(FrmKinds, TheTitleBarDragsTheWindowAndCloseHidesIt) {
-    const int left = w->Left(), top = w->Top();
-    const POINT from = w->ClientToScreen({100, 12});
+    const int left = f->Left(), top = f->Top();
+    const POINT from = f->ClientToScreen({100, 12});
     InjectMouseMove(from);
     InjectMouseButton(from, 0, true);
     Settle();
     InjectMouseMove({from.x + 30, from.y + 20});
     InjectMouseButton({from.x + 30, from.y + 20}, 0, false);
     Settle();
-    EXPECT_EQ(w->Left(), left + 30);
-    EXPECT_EQ(w->Top(), top + 20);
+    EXPECT_EQ(f->Left(), left + 30);
+    EXPECT_EQ(f->Top(), top + 20);
 
-    Click(w->CloseButton);
-    EXPECT_FALSE(w->Visible());
+    Click(f->CloseButton);
+    EXPECT_FALSE(f->Visible());
 }

@@ -1,7 +1,7 @@
 // "Wallper Controls": the octagon shaped by the region form, five shadow panels casting their
 // shadows to the four corners on their wallpapers (the fifth holding a memo), two media panels,
 // the region form dragging the window and the round button closing it.
-#include "support/demo_testing.h"
+#include "demo/demo_pixels.h"
 
 #include "controls/VXCtrls.h"
 #include "framework/Quillon.h"
@@ -15,28 +15,16 @@
 
 namespace {
 
-class FrmOldVersion : public DemoTest {
-protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        w = frmOldVersion;
-        Open(w);
-    }
-    static COLORREF Pixel(TControl* c, int x, int y) {
-        const POINT p = c->ClientToScreen({x, y});
-        return ScreenPixel(p.x, p.y);
-    }
-    TfrmOldVersion* w = nullptr;
-};
+using FrmOldVersion = WindowTest<frmOldVersion>;
 
 } // namespace
 
 TEST_F(FrmOldVersion, TheRegionFormCutsTheWindowToItsOctagon) {
-    const UniqueGdi<HRGN> octagon = RegionFromData(MaskToRegionData(w->RegionForm->Mask()));
-    EXPECT_TRUE(EqualRgn(w->RegionForm->WindowRegion(), octagon.get()));
-    EXPECT_FALSE(PtInRegion(w->RegionForm->WindowRegion(), 1, 1)) << "the corners are cut";
-    EXPECT_EQ(w->ClientWidth(), 276);
-    EXPECT_EQ(w->ClientHeight(), 320);
+    const UniqueGdi<HRGN> octagon = RegionFromData(MaskToRegionData(f->RegionForm->Mask()));
+    EXPECT_TRUE(EqualRgn(f->RegionForm->WindowRegion(), octagon.get()));
+    EXPECT_FALSE(PtInRegion(f->RegionForm->WindowRegion(), 1, 1)) << "the corners are cut";
+    EXPECT_EQ(f->ClientWidth(), 276);
+    EXPECT_EQ(f->ClientHeight(), 320);
 }
 
 TEST_F(FrmOldVersion, ShadowAndMediaPanelsStandOnTheirWallpapers) {
@@ -45,10 +33,10 @@ TEST_F(FrmOldVersion, ShadowAndMediaPanelsStandOnTheirWallpapers) {
         const char* caption;
         TShadowKind kind;
     };
-    const Shadow panels[] = {{w->vxShadowPanel1, "Right Bottom ", skRightBottom},
-                             {w->vxShadowPanel2, "Right Top", skRightTop},
-                             {w->vxShadowPanel3, "Left Top", skLeftTop},
-                             {w->vxShadowPanel4, "Left Bottom", skLeftBottom}};
+    const Shadow panels[] = {{f->vxShadowPanel1, "Right Bottom ", skRightBottom},
+                             {f->vxShadowPanel2, "Right Top", skRightTop},
+                             {f->vxShadowPanel3, "Left Top", skLeftTop},
+                             {f->vxShadowPanel4, "Left Bottom", skLeftBottom}};
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     for (const Shadow& s : panels) {
         SCOPED_TRACE(s.caption);
@@ -58,26 +46,26 @@ TEST_F(FrmOldVersion, ShadowAndMediaPanelsStandOnTheirWallpapers) {
         ASSERT_NE(s.panel->Wallpaper(), nullptr);
         // The shadow: the window's face at half brightness, on the side the kind names.
         const bool right = s.kind == skRightBottom || s.kind == skRightTop;
-        const COLORREF shade = Pixel(s.panel, right ? s.panel->Width() - 2 : 1, s.panel->Height() / 2);
+        const COLORREF shade = PixelOf(s.panel, right ? s.panel->Width() - 2 : 1, s.panel->Height() / 2);
         EXPECT_LT(GetRValue(shade), GetRValue(face));
-        EXPECT_NE(Pixel(s.panel, s.panel->Width() / 2, 8), face) << "the wallpaper fills the face";
+        EXPECT_NE(PixelOf(s.panel, s.panel->Width() / 2, 8), face) << "the wallpaper fills the face";
     }
-    EXPECT_EQ(w->vxShadowPanel5->Hint(), "Shadow Panel Control");
-    EXPECT_EQ(w->Memo->Parent(), w->vxShadowPanel5);
+    EXPECT_EQ(f->vxShadowPanel5->Hint(), "Shadow Panel Control");
+    EXPECT_EQ(f->Memo->Parent(), f->vxShadowPanel5);
 
-    for (TvxMediaPanel* m : {w->vxMediaPanel1, w->vxMediaPanel2}) {
+    for (TvxMediaPanel* m : {f->vxMediaPanel1, f->vxMediaPanel2}) {
         SCOPED_TRACE(m->Name());
         EXPECT_EQ(m->Hint(), "Media Panel Control");
         ASSERT_NE(m->Wallpaper(), nullptr);
-        EXPECT_NE(Pixel(m, 5, 5), face) << "the wallpaper shows inside the bevel";
+        EXPECT_NE(PixelOf(m, 5, 5), face) << "the wallpaper shows inside the bevel";
     }
-    for (TvxBitmap* b : {w->vxBitmap1, w->vxBitmap2, w->vxBitmap3, w->vxBitmap4})
+    for (TvxBitmap* b : {f->vxBitmap1, f->vxBitmap2, f->vxBitmap3, f->vxBitmap4})
         EXPECT_EQ(b->Bitmap()->Bitmap()->Width(), 64);
 }
 
 TEST_F(FrmOldVersion, TheShapeDragsTheWindowAndTheRoundButtonClosesIt) {
-    const int left = w->Left(), top = w->Top();
-    const POINT from = w->ClientToScreen({140, 46});  // the body, between the panels
+    const int left = f->Left(), top = f->Top();
+    const POINT from = f->ClientToScreen({140, 46});  // the body, between the panels
     InjectMouseMove(from);
     InjectMouseButton(from, 0, true);
     Settle();
@@ -85,9 +73,9 @@ TEST_F(FrmOldVersion, TheShapeDragsTheWindowAndTheRoundButtonClosesIt) {
     Settle();
     InjectMouseButton({from.x + 25, from.y + 15}, 0, false);
     Settle();
-    EXPECT_EQ(w->Left(), left + 25);
-    EXPECT_EQ(w->Top(), top + 15);
+    EXPECT_EQ(f->Left(), left + 25);
+    EXPECT_EQ(f->Top(), top + 15);
 
-    Click(w->CloseButton, 12, 12);
-    EXPECT_FALSE(w->Visible());
+    Click(f->CloseButton, 12, 12);
+    EXPECT_FALSE(f->Visible());
 }

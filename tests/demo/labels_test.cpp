@@ -13,13 +13,8 @@
 
 namespace {
 
-class Labels : public DemoWindowTest {
+class Labels : public WindowTest<FrmLbs, DemoWindowTest> {
 protected:
-    void SetUp() override {
-        DemoWindowTest::SetUp();
-        f = FrmLbs;
-        Open(f);
-    }
     // Drags a regulator's knob by dy pixels and holds it until its timer has taken the value.
     static void DragKnob(TvxRegulator* r, int dy) {
         const POINT from = At(r, r->Width() / 2, r->KnobPos()), to{from.x, from.y + dy};
@@ -37,7 +32,6 @@ protected:
         const POINT p = At(f->vxLabel, x, y);
         return ScreenPixel(p.x, p.y);
     }
-    TFrmLbs* f = nullptr;
 };
 
 TEST_F(Labels, TheEditsCaptionTheBitAndWaveLabelsOnEveryChange) {

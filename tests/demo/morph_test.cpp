@@ -16,13 +16,8 @@
 
 namespace {
 
-class Morph : public DemoTest {
+class Morph : public WindowTest<frmMorph> {
 protected:
-    void SetUp() override {
-        DemoTest::SetUp();
-        f = frmMorph;
-        Open(f);
-    }
     // Replaces the step count as a user does: into the edit, select all, type.
     void TypeSteps(const std::string& text) {
         Click(f->Val);
@@ -33,7 +28,6 @@ protected:
     static COLORREF PixelOf(TImage* image, int x, int y) {
         return COLORREF(image->Picture()->Bitmap()->Canvas()->Pixels(x, y));
     }
-    TfrmMorph* f = nullptr;
 };
 
 TEST_F(Morph, TheControlStartsWithBothPicturesAndShowsTheSource) {

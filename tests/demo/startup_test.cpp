@@ -8,27 +8,13 @@
 #include "host/forms/Screen.h"
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "support/forms_testing.h"
+#include "support/demo_testing.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
-namespace {
-
-class StartUp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Headless();
-        StartDemo();
-    }
-    void TearDown() override {
-        Application->Shutdown();
-        PumpMessages();
-    }
-};
-
-} // namespace
+using StartUp = DemoTest;
 
 TEST_F(StartUp, TheWindowsAreMadeInOrderFromTheirDescriptions) {
     struct Window {

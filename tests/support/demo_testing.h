@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 class DemoTest : public ::testing::Test {
 protected:
@@ -59,4 +60,18 @@ protected:
         After(afterMs, std::move(inside));
         Click(opener);
     }
+};
+
+// The test of one window: before each test the program starts and the window the program keeps
+// in `Window` (fmboxs, frmMorph, ...) is shown in front and held in `f`. `Base` may be a fixture
+// built on DemoTest (DemoWindowTest).
+template <auto& Window, class Base = DemoTest>
+class WindowTest : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        f = Window;
+        Base::Open(f);
+    }
+    std::remove_reference_t<decltype(Window)> f = nullptr;
 };
