@@ -10,6 +10,7 @@
 #include "framework/VCLBase.h"
 #include "graphics/EffBmp.h"
 #include "host/Strings.h"
+#include "host/graphics/PaintCache.h"
 #include "host/controls/ControlTypes.h"
 
 #include <cstdint>
@@ -168,6 +169,9 @@ protected:
     void WndProc(TMessage& Message) override;
 
 private:
+    void DrawShadowAndText(TBitmap& Picture);
+
+    TPaintCache FShaded;  // the ground with the shadow and text on it, kept between paints
     TAlignment FAlignment = taLeftJustify;
     std::uint8_t FShadowOffset = 0;
     bool FBlurShadow = false;
@@ -205,6 +209,9 @@ protected:
     void WndProc(TMessage& Message) override;
 
 private:
+    void DrawBentText(TBitmap& Picture, int W, int H);
+
+    TPaintCache FBent;  // the bent text on its ground, kept between paints
     int FTextX = 1;
     int FTextY = 1;
     int FXDiv = 0;

@@ -4,6 +4,7 @@
 #include "host/ClassInfo.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "host/graphics/PaintKey.h"
 
 const TClassInfo& TvxShadowLabel::StaticClass() {
     using L = TvxShadowLabel;
@@ -30,18 +31,34 @@ void TvxShadowLabel::DrawContent() {
     const std::string& text = Caption();
     if (text.empty()) return;  // no text, no shadow
     TBitmap* offScreen = OffScreen();
-    TCanvas* canvas = offScreen->Canvas();
+    // Everything the finished picture shows: the ground composed so far (the shadow darkens and
+    // blurs it, so it is named by its pixels), the text and where and how the shadow falls.
+    TPaintCache::TKey key{Width(), Height(), FAlignment, FShadowOffset, FBlurShadow,
+                          std::int64_t(offScreen->ContentDigest())};
+    AddFont(key, *Font());
+    AddText(key, text);
+    TBitmap& shaded = FShaded.Picture(key, [&](TBitmap& picture) {
+        picture.Assign(offScreen);
+        DrawShadowAndText(picture);
+    });
+    offScreen->Canvas()->Draw(0, 0, &shaded);
+}
+
+void TvxShadowLabel::DrawShadowAndText(TBitmap& Picture) {
+    const std::string& text = Caption();
+    TCanvas* canvas = Picture.Canvas();
+    canvas->SetFont(Font());
     const TSize size = canvas->TextExtent(text);
     const int offset = FShadowOffset;
     const int x = ByAlignment(FAlignment, 1, Width() - size.cx - offset - 1, Width() / 2 - size.cx / 2);
     const int y = Height() / 2 - size.cy / 2 - offset / 2;
 
     // The shadow's shape: the text two or three times along the diagonal through the offset.
-    const auto mask = MakeTextMask(Font(), offScreen->Width(), offScreen->Height());
+    const auto mask = MakeTextMask(Font(), Picture.Width(), Picture.Height());
     const int from = FBlurShadow ? -1 : 0;
     for (int i = from; i <= 1; ++i) mask->Canvas()->TextOut(x + offset + i, y + offset + i, text);
 
-    const auto picture = TEffectBmp::CreateFromHandle(offScreen->Handle());
+    const auto picture = TEffectBmp::CreateFromHandle(Picture.Handle());
     const auto shadow = TEffectBmp::CreateFromHandle(mask->Handle());
     BYTE* bits = picture->Bits();
     ForEachBlackPixel(*shadow, [bits](std::size_t at) {

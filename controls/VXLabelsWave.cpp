@@ -6,6 +6,7 @@
 #include "host/ClassInfo.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Canvas.h"
+#include "host/graphics/PaintKey.h"
 
 const TClassInfo& TvxWaveLabel::StaticClass() {
     using L = TvxWaveLabel;
@@ -43,19 +44,28 @@ void TvxWaveLabel::WndProc(TMessage& Message) {
 void TvxWaveLabel::DrawContent() {
     const int w = Width() + Width() / 4, h = Height();
     if (w <= 0 || h <= 0) return;
-    // A quarter wider than the control, so that text bent in from the right still has pixels.
-    TBitmap text;
-    text.SetPixelFormat(pf24bit);
-    text.SetSize(w, h);
-    TCanvas* canvas = text.Canvas();
+    // Everything the bent text shows; what lies beneath is added at every paint.
+    TPaintCache::TKey key{w, h, FTextX, FTextY, FXDiv, FYDiv, FRatioVal, ColorToRGB(Color()),
+                          FUseInnerColor, ColorToRGB(FInnerColor), FUseOuterColor, ColorToRGB(FOuterColor)};
+    AddFont(key, *Font());
+    AddText(key, Caption());
+    TBitmap& bent = FBent.Picture(key, [&](TBitmap& text) { DrawBentText(text, w, h); });
+    DrawTransparentBmp(OffScreen()->Canvas(), 0, 0, BottomLeftColor(&bent), &bent);
+}
+
+// The caption with its rims on a ground of Color, bent. A quarter wider than the control, so that
+// text bent in from the right still has pixels.
+void TvxWaveLabel::DrawBentText(TBitmap& Picture, int W, int H) {
+    Picture.SetPixelFormat(pf24bit);
+    Picture.SetSize(W, H);
+    TCanvas* canvas = Picture.Canvas();
     canvas->SetFont(Font());
     canvas->Brush()->SetStyle(bsSolid);
     canvas->Brush()->SetColor(Color());
-    canvas->FillRect(TRect{0, 0, w, h});
+    canvas->FillRect(TRect{0, 0, W, H});
     DrawRimText(canvas, FTextX, FTextY, Caption(), {FUseInnerColor, FInnerColor, FUseOuterColor, FOuterColor});
 
-    const auto bent = TEffectBmp::CreateFromHandle(text.Handle());
+    const auto bent = TEffectBmp::CreateFromHandle(Picture.Handle());
     bent->WaveDistort(FXDiv, FYDiv, FRatioVal);
     bent->Draw(canvas->Handle(), 0, 0);
-    DrawTransparentBmp(OffScreen()->Canvas(), 0, 0, BottomLeftColor(&text), &text);
 }

@@ -20,6 +20,7 @@
 #include "host/forms/Form.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Font.h"
+#include "host/graphics/PaintCache.h"
 
 #include <memory>
 #include <vector>
@@ -172,9 +173,12 @@ private:
     TCustomForm* OwnerForm() const;
     bool ApplicationActive() const;
 
-    void PaintFrame(TCanvas* Canvas, TvxSchemeStore* Store, int W, int H);
-    void PaintCaption(TCanvas* Canvas, TvxSchemeStore* Store, int W);
-    void PaintCaptionButtons(TCanvas* Canvas, TvxSchemeStore* Store, int W);
+    TPaintCache::TKey FrameKey(TvxSchemeStore* Store, int W, int H, bool Active) const;
+    void PaintFrame(TCanvas* Canvas, TvxSchemeStore* Store, int W, int H, bool Active);
+    void PaintCaption(TCanvas* Canvas, TvxSchemeStore* Store, int W, bool Active);
+    void PlaceCaptionButtons(int W);
+    void PaintCaptionButtons(TCanvas* Canvas, TvxSchemeStore* Store);
+    TWindowState OwnerState() const;
 
     TvxScheme* FScheme = nullptr;
     bool FSizeable = true, FShowCaption = true;
@@ -182,6 +186,7 @@ private:
     TColor FColor = clBtnFace;
     TBorderIcons FBorderIcons;
     std::vector<TCaptionButton> FButtons;
+    TPaintCache FFrame;  // the composed frame, kept between paints
     TWindowHook FHook;
 };
 

@@ -5,7 +5,9 @@
 #include "platform/codecs/Bmp.h"
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The canvas of a bitmap: a memory device context with the bitmap selected.
@@ -421,4 +423,27 @@ void TBitmap::WriteData(TStream& Stream) {
     const auto size = std::uint32_t(bytes.size());
     Stream.WriteBuffer(&size, 4);
     Stream.WriteBuffer(bytes.data(), size);
+}
+
+std::uint64_t TBitmap::ContentDigest() {
+    auto bytes = [](const void* data, std::size_t size) {
+        return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size));
+    };
+    std::uint64_t digest = 0x9E3779B97F4A7C15ULL;
+    auto mix = [&digest](std::uint64_t part) {  // each part stirred in through a 64-bit finaliser
+        std::uint64_t x = (digest ^ part) + 0x9E3779B97F4A7C15ULL;
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+        digest = x ^ (x >> 31);
+    };
+    mix(std::uint64_t(FWidth)), mix(std::uint64_t(FHeight)), mix(std::uint64_t(FPixelFormat));
+    mix(Transparent()), mix(std::uint64_t(FTransparentMode)), mix(std::uint64_t(FTransparentColor));
+    HandleNeeded();
+    if (!FHandle) return digest;
+    const Surface& s = FHandle->surface;
+    mix(std::uint64_t(s.bpp)), mix(std::uint64_t(s.topDown));
+    mix(bytes(s.bits, s.ByteSize()));
+    mix(bytes(s.colors.data(), s.colors.size() * sizeof(RGBQUAD)));
+    mix(bytes(s.masks, sizeof s.masks));
+    return digest;
 }

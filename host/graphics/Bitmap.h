@@ -47,6 +47,10 @@ class TBitmap : public TGraphic {
     void FreeImage();
     // The first byte of row Row (0 = top) of the pixels, for direct access.
     BYTE* ScanLine(int Row);
+    // A 64-bit digest of all that drawing the picture shows: size, format, pixels with their
+    // colour table, and the transparency settings. Written pixels change it however they were
+    // written; unlike Handle it keeps the file's bytes, so the picture is still saved as read.
+    std::uint64_t ContentDigest();
 
     // tmAuto: the bottom-left pixel's colour (white for monochrome), with the $02000000 flag.
     TColor TransparentColor();

@@ -1,6 +1,7 @@
 // A picture kept from one paint to the next and drawn again only when what it shows changes. The
 // owner names everything the picture depends on (size, state, resolved colours, a count it bumps
-// when its shapes change) in a key; a different key draws a fresh picture.
+// when its shapes change) in a key; a different key draws a fresh picture. PaintKey.h adds texts,
+// fonts and pictures to a key whole.
 #pragma once
 #include "host/graphics/Bitmap.h"
 

@@ -397,6 +397,163 @@ TEST_F(Labels, AWaveLabelDropsItsGroundAndShowsWhatLiesBeneath) {
     EXPECT_EQ(Count(shot, kWhite), 0) << "the ground is left out";
 }
 
+// ---- kept pictures ---------------------------------------------------------------------------
+
+namespace {
+
+// Pixels that differ between two shots; shots of different sizes differ everywhere.
+int Changed(const Surface& a, const Surface& b) {
+    if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, b.width * b.height);
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += a.Get(x, y) != b.Get(x, y);
+    return n;
+}
+
+template <class L>
+struct Change {
+    const char* what;
+    std::function<void(L*)> apply;
+};
+
+} // namespace
+
+// A label keeps the picture its effect makes. Each input of that picture, changed after a
+// paint, must show at once, and exactly as on a label that never painted before the change.
+class KeptLabelPictures : public Labels {
+protected:
+    void SetUp() override {
+        Labels::SetUp();
+        beneath = Place(new TColorBlock<TGraphicControl>(host), 0, 0, 40, 60);
+        beneath->SetColor(clLime);
+    }
+    void TearDown() override {
+        SetSysColors(1, &kFaceIndex, &face);
+        Labels::TearDown();
+    }
+    template <class L>
+    void ExpectEveryChangeShows(const std::function<void(L*)>& setUp, const std::vector<Change<L>>& changes) {
+        // Setters repaint at once, so the label painted first with the change is given its
+        // settings before it has a parent.
+        auto make = [&](const std::function<void(L*)>& change) {
+            auto* l = new L(host);
+            l->SetBounds(10, 10, 140, 40);
+            if (!change) l->SetParent(host);
+            l->SetColor(clWhite);
+            l->Font()->SetColor(clBlack);
+            l->Font()->SetHeight(-20);
+            setUp(l);
+            if (change) change(l), l->SetParent(host);
+            return l;
+        };
+        for (const Change<L>& c : changes) {
+            SCOPED_TRACE(c.what);
+            L* kept = make({});
+            const Surface before = Shot(kept);
+            c.apply(kept);
+            const Surface after = Shot(kept);
+            delete kept;
+            L* fresh = make(c.apply);
+            const Surface wanted = Shot(fresh);
+            delete fresh;
+            EXPECT_GT(Changed(after, before), 0) << "the change shows";
+            EXPECT_EQ(Changed(after, wanted), 0) << "as on a label painted first with it";
+            SetSysColors(1, &kFaceIndex, &face);
+            beneath->SetColor(clLime);
+        }
+    }
+    // The face colour of the system turned green; the label repaints as after a colour change.
+    template <class L>
+    static Change<L> GreenSystemFace() {
+        return {"a system colour", [](L* l) {
+                    const COLORREF green = RGB(0, 160, 0);
+                    SetSysColors(1, &kFaceIndex, &green);
+                    l->Invalidate();
+                }};
+    }
+
+    static constexpr int kFaceIndex = COLOR_BTNFACE;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    TColorBlock<TGraphicControl>* beneath = nullptr;
+};
+
+TEST_F(KeptLabelPictures, AWaveLabelShowsEveryChangeOfItsBentText) {
+    using W = TvxWaveLabel;
+    ExpectEveryChangeShows<W>(
+        [](W* l) {
+            l->SetCaption("Waves");
+            l->SetTextX(6), l->SetTextY(6);
+            l->SetXDiv(7), l->SetYDiv(5), l->SetRatioVal(3);
+            l->SetUseInnerColor(true), l->SetInnerColor(clRed);
+            l->SetOuterColor(clYellow);
+        },
+        {{"caption", [](W* l) { l->SetCaption("Wavy"); }},
+         {"font name", [](W* l) { l->Font()->SetName("Courier New"); }},
+         {"font size", [](W* l) { l->Font()->SetHeight(-16); }},
+         {"font style", [](W* l) { l->Font()->SetStyle({fsBold}); }},
+         {"font colour", [](W* l) { l->Font()->SetColor(clNavy); }},
+         {"text x", [](W* l) { l->SetTextX(9); }},
+         {"text y", [](W* l) { l->SetTextY(3); }},
+         {"x divisor", [](W* l) { l->SetXDiv(4); }},
+         {"y divisor", [](W* l) { l->SetYDiv(9); }},
+         {"amplitude", [](W* l) { l->SetRatioVal(5); }},
+         {"ground colour", [](W* l) { l->SetColor(clSilver); }},
+         {"inner rim off", [](W* l) { l->SetUseInnerColor(false); }},
+         {"inner rim colour", [](W* l) { l->SetInnerColor(clGreen); }},
+         {"outer rim on", [](W* l) { l->SetUseOuterColor(true); }},
+         {"width", [](W* l) { l->SetBounds(10, 10, 120, 40); }},
+         {"height", [](W* l) { l->SetBounds(10, 10, 140, 30); }},
+         {"transparent", [](W* l) { l->SetTransparent(true); }}});
+    // Colours are kept resolved: a system colour that changes draws the text afresh.
+    for (bool ground : {false, true}) {
+        ExpectEveryChangeShows<W>(
+            [ground](W* l) {
+                l->SetCaption("Waves");
+                l->SetXDiv(7), l->SetYDiv(5), l->SetRatioVal(3);
+                if (ground) l->SetColor(clBtnFace);
+                else l->Font()->SetColor(clBtnFace);
+            },
+            {GreenSystemFace<W>()});
+    }
+}
+
+TEST_F(KeptLabelPictures, AShadowLabelShowsEveryChangeOfItsShadowAndGround) {
+    using S = TvxShadowLabel;
+    ExpectEveryChangeShows<S>(
+        [](S* l) {
+            l->SetCaption("Shade");
+            l->SetAlignment(taRightJustify);
+            l->SetShadowOffset(3);
+            l->SetBlurShadow(true);
+        },
+        {{"caption", [](S* l) { l->SetCaption("Shadow"); }},
+         {"font name", [](S* l) { l->Font()->SetName("Courier New"); }},
+         {"font size", [](S* l) { l->Font()->SetHeight(-16); }},
+         {"font style", [](S* l) { l->Font()->SetStyle({fsItalic}); }},
+         {"font colour", [](S* l) { l->Font()->SetColor(clNavy); }},
+         {"alignment", [](S* l) { l->SetAlignment(taCenter); }},
+         {"offset", [](S* l) { l->SetShadowOffset(5); }},
+         {"blur", [](S* l) { l->SetBlurShadow(false); }},
+         {"ground colour", [](S* l) { l->SetColor(clSilver); }},
+         {"width", [](S* l) { l->SetBounds(10, 10, 120, 40); }},
+         {"height", [](S* l) { l->SetBounds(10, 10, 140, 30); }},
+         {"transparent", [](S* l) { l->SetTransparent(true); }},
+         {"system ground colour", [](S* l) {
+              l->SetColor(clBtnFace);
+              GreenSystemFace<S>().apply(l);
+          }}});
+    // Over a transparent label's ground the shadow follows what lies beneath.
+    ExpectEveryChangeShows<S>(
+        [](S* l) {
+            l->SetCaption("Shade");
+            l->SetShadowOffset(3);
+            l->SetBlurShadow(true);
+            l->SetTransparent(true);
+        },
+        {{"a sibling beneath", [this](S*) { beneath->SetColor(clYellow); }},
+         {"a move over the parent's stripes", [](S* l) { l->SetBounds(14, 10, 140, 40); }}});
+}
+
 // ---- every label -----------------------------------------------------------------------------
 
 namespace {

@@ -6,6 +6,9 @@
 #include "host/descriptions/DescriptionWriter.h"
 #include "host/graphics/Canvas.h"
 
+#include <functional>
+#include <map>
+
 using namespace schemetest;
 
 // ---- store, scheme, caption -------------------------------------------------------------
@@ -376,4 +379,172 @@ TEST_F(SchemeTest, CreatingPaintingAndFreeingLeavesNoDrawingObjects) {
     }
     Settle();
     EXPECT_EQ(LiveDrawingObjects(), before);
+}
+
+// ---- the kept frame ---------------------------------------------------------------------
+
+namespace {
+
+// Pixels that differ between two shots; shots of different sizes differ everywhere.
+int Changed(const Surface& a, const Surface& b) {
+    if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, b.width * b.height);
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += a.Get(x, y) != b.Get(x, y);
+    return n;
+}
+
+// Red pixels written straight into a picture, as a caller drawing on it in place would; the
+// picture hears nothing of it.
+void Scribble(TBitmap* Picture, TRect R) {
+    HDC dc = Picture->Canvas()->Handle();
+    for (int y = R.top; y < R.bottom; ++y)
+        for (int x = R.left; x < R.right; ++x) SetPixel(dc, x, y, RGB(255, 0, 0));
+}
+
+using FrameChange = std::pair<const char*, std::function<void(TvxSchemeForm*)>>;
+
+} // namespace
+
+// The frame is composed once and kept. Each input of it, changed after a paint, must show at
+// once, and exactly as on a scheme form that paints first with it.
+class KeptSchemeFrame : public SchemeTest {
+protected:
+    void TearDown() override {
+        Restore();
+        SchemeTest::TearDown();
+    }
+    TvxSchemeStore* Store() const { return scheme->SchemeStore(); }
+
+    void ExpectEveryChangeShows(const std::function<void(TvxSchemeForm*)>& setUp, const std::vector<FrameChange>& changes) {
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            Restore();
+            NewFrame(setUp);
+            const Surface before = Shot();
+            change(frame);
+            const Surface after = Shot();
+            NewFrame(setUp);  // what changed in the store or the window stays changed
+            change(frame);
+            const Surface wanted = Shot();
+            EXPECT_GT(Changed(after, before), 0) << "the change shows";
+            EXPECT_EQ(Changed(after, wanted), 0) << "as on a frame painted first with it";
+        }
+    }
+
+private:
+    // The window, the system colours and a store of its own as every case starts with them.
+    void Restore() {
+        for (int i : {COLOR_BTNFACE, COLOR_CAPTIONTEXT}) SetSysColors(1, &i, &colours[i]);
+        form->SetWindowState(wsNormal);
+        form->SetBounds(kX, kY, kW, kH);
+        InjectActivated(form->Handle(), true);
+        TvxSchemeStore* used = own;
+        own = MakeStore(form, 1);
+        scheme->SetSchemeStore(own);
+        delete used;
+        Settle();
+    }
+    void NewFrame(const std::function<void(TvxSchemeForm*)>& setUp) {
+        delete frame;
+        frame = new TvxSchemeForm(form);
+        frame->SetParent(form);
+        frame->SetBorderIcons({biSystemMenu, biMinimize, biMaximize});
+        frame->SetColor(clBtnFace);
+        frame->Caption()->SetText("Kept frame");
+        frame->SecondCaption()->SetText("composed once");
+        setUp(frame);
+        Settle();
+    }
+    Surface Shot() {
+        Settle();
+        return Headless().CaptureScreen(
+            RECT{form->Left(), form->Top(), form->Left() + form->Width(), form->Top() + form->Height()});
+    }
+
+    TvxSchemeStore* own = nullptr;  // owned by the form
+    std::map<int, COLORREF> colours{{COLOR_BTNFACE, GetSysColor(COLOR_BTNFACE)},
+                                    {COLOR_CAPTIONTEXT, GetSysColor(COLOR_CAPTIONTEXT)}};
+};
+
+TEST_F(KeptSchemeFrame, EveryChangeOfWhatTheFrameShowsRepaintsIt) {
+    auto font = [](TvxSchemeForm* f, const std::function<void(TFont*)>& set) {
+        set(f->Caption()->Font());
+        f->Invalidate();
+    };
+    ExpectEveryChangeShows([](TvxSchemeForm*) {},
+        {{"width", [this](TvxSchemeForm*) { form->SetBounds(kX, kY, kW - 30, kH); }},
+         {"height", [this](TvxSchemeForm*) { form->SetBounds(kX, kY, kW, kH - 30); }},
+         {"background colour", [](TvxSchemeForm* f) { f->SetColor(clTeal); }},
+         {"caption hidden", [](TvxSchemeForm* f) { f->SetShowCaption(false); }},
+         {"application inactive", [this](TvxSchemeForm*) { InjectActivated(form->Handle(), false); }},
+         {"window maximised", [this](TvxSchemeForm*) { form->SetWindowState(wsMaximized); }},
+         {"border icons", [](TvxSchemeForm* f) { f->SetBorderIcons({biSystemMenu}); }},
+         {"caption text",
+          [](TvxSchemeForm* f) {
+              f->Caption()->SetText("Another");
+              f->Invalidate();
+          }},
+         {"caption font name", [&](TvxSchemeForm* f) { font(f, [](TFont* t) { t->SetName("Courier New"); }); }},
+         {"caption font size", [&](TvxSchemeForm* f) { font(f, [](TFont* t) { t->SetHeight(-16); }); }},
+         {"caption font style", [&](TvxSchemeForm* f) { font(f, [](TFont* t) { t->SetStyle({fsBold}); }); }},
+         {"caption font colour", [&](TvxSchemeForm* f) { font(f, [](TFont* t) { t->SetColor(clYellow); }); }},
+         {"second caption",
+          [](TvxSchemeForm* f) {
+              f->SecondCaption()->SetText("kept again");
+              f->SecondCaption()->Font()->SetColor(clAqua);
+              f->Invalidate();
+          }},
+         {"system caption text colour",
+          [](TvxSchemeForm* f) {
+              const int i = COLOR_CAPTIONTEXT;
+              const COLORREF blue = RGB(0, 0, 250);
+              SetSysColors(1, &i, &blue);
+              f->Invalidate();
+          }},
+         {"system face colour",
+          [](TvxSchemeForm* f) {
+              const int i = COLOR_BTNFACE;
+              const COLORREF green = RGB(0, 160, 0);
+              SetSysColors(1, &i, &green);
+              f->Invalidate();
+          }},
+         {"another store", [this](TvxSchemeForm*) { scheme->SetSchemeStore(store2); }},
+         {"active caption drawn on",
+          [this](TvxSchemeForm* f) {
+              Scribble(Store()->ActiveCaption(), TRect{20, 20, 40, 30});
+              f->Invalidate();
+          }},
+         {"border drawn on",
+          [this](TvxSchemeForm* f) {
+              Scribble(Store()->Border(), TRect{12, 2, 18, 8});  // tile 1, the bottom edge
+              f->Invalidate();
+          }},
+         {"caption buttons drawn on",
+          [this](TvxSchemeForm* f) {
+              Scribble(Store()->CaptionButtons(), TRect{2, 2, 12, 12});  // the close glyph
+              f->Invalidate();
+          }},
+         {"a wallpaper given", [this](TvxSchemeForm*) { Store()->SetWallPaper(Filled(16, 16, clYellow).get()); }}});
+
+    ExpectEveryChangeShows([this](TvxSchemeForm*) { InjectActivated(form->Handle(), false); },
+        {{"inactive caption drawn on", [this](TvxSchemeForm* f) {
+              Scribble(Store()->InactiveCaption(), TRect{20, 20, 40, 30});
+              f->Invalidate();
+          }}});
+    ExpectEveryChangeShows([this](TvxSchemeForm*) { Store()->SetWallPaper(Filled(16, 16, clYellow).get()); },
+        {{"wallpaper drawn on", [this](TvxSchemeForm* f) {
+              Scribble(Store()->WallPaper(), TRect{4, 4, 8, 8});
+              f->Invalidate();
+          }}});
+    // Maximised over the bounds it already had, only the maximise button's glyph changes; the
+    // window is not resized, so the next paint for any reason shows it.
+    form->SetWindowState(wsMaximized);
+    Settle();
+    const TRect whole{form->Left(), form->Top(), form->Width(), form->Height()};
+    ExpectEveryChangeShows([&](TvxSchemeForm*) { form->SetBounds(whole.left, whole.top, whole.right, whole.bottom); },
+        {{"window maximised in place", [this](TvxSchemeForm* f) {
+              form->SetWindowState(wsMaximized);
+              f->Invalidate();
+          }}});
 }
