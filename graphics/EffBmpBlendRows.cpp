@@ -31,7 +31,8 @@ namespace blend {
 constexpr int kFraction = 15;                   // fractional bits of the weights
 constexpr int kMargin = 256;                    // bounds the error of a fixed-point sum
 constexpr int kChunk = 4096;                    // bytes whose side rows are worked out at once
-constexpr std::uint32_t kNearBits = 0x7E00;     // bits 9 .. 14: all 0 within the margin of a boundary
+constexpr int kNearLow = 9;                     // 2^9 = 2M: L + 2^14 + M is near a boundary when its
+                                                // bits 9 .. 14 are all 0
 constexpr std::int32_t kLargestWeight = 0x7FFF; // the weights are signed 16-bit words
 
 // The four sums of a 64-byte block, s[j] holding those of bytes 4i + j in 32-bit lane i, each
@@ -65,7 +66,7 @@ struct Sums {
         return _mm512_ternarylogic_epi32(byte0, placed(0), out, 0xCA);
     }
 };
-static_assert(kNearBits == ((1u << kFraction) - 2 * kMargin) && kMargin == 1 << 8, "the test below looks at bits 9 .. 14");
+static_assert(2 * kMargin == 1 << kNearLow);
 } // namespace blend
 
 void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) {
@@ -77,6 +78,7 @@ void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
     const __m512i kLow = _mm512_set1_epi32(int(k)), kHigh = _mm512_set1_epi32(int(k) << 16);
     const __m512i tLow = _mm512_set1_epi32(int(t)), tHigh = _mm512_set1_epi32(int(t) << 16);
     const __m512i addend = _mm512_set1_epi32((1 << (kFraction - 1)) + kMargin);
+    const __m512i nearBits = _mm512_set1_epi8((1 << (kFraction - kNearLow)) - 1);
     // The pairs of the bytes near a boundary, packed, with room for a whole vector stored at the end.
     alignas(64) BYTE sideA[kChunk + 64], sideB[kChunk + 64];
     __mmask64 near[kChunk / 64];
@@ -89,7 +91,7 @@ void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
             const __m512i a = _mm512_maskz_loadu_epi8(valid, row + i), b = _mm512_maskz_loadu_epi8(valid, with + i);
             const Sums sums(a, b, kLow, kHigh, tLow, tHigh, addend);
             // Bits 9 .. 14 of each sum brought to the low bits of its byte.
-            const __mmask64 close = _mm512_mask_testn_epi8_mask(valid, sums.Gathered(9), _mm512_set1_epi8(0x3F));
+            const __mmask64 close = _mm512_mask_testn_epi8_mask(valid, sums.Gathered(kNearLow), nearBits);
             near[block] = close;
             if (close) {
                 _mm512_storeu_si512(sideA + packed, _mm512_maskz_compress_epi8(close, a));
