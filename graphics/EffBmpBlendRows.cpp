@@ -9,7 +9,8 @@
 // decide, and a sixty-fourth more within M of a boundary) are not worked out where they lie:
 // their pairs are packed densely into two side rows, those go through WeighRow once per chunk of
 // the row, and the results are spread back into their places. The double work is then about a
-// tenth of the row's instead of all of it.
+// tenth of the row's instead of all of it. Factors such as 1/2, which put half the bytes on ties,
+// would cost more that way: such a row goes on in doubles.
 #include "platform/HighwayTargets.h" // first: before any Highway header
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "graphics/EffBmpBlendRows.cpp"
@@ -82,10 +83,19 @@ void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
     // The pairs of the bytes near a boundary, packed, with room for a whole vector stored at the end.
     alignas(64) BYTE sideA[kChunk + 64], sideB[kChunk + 64];
     __mmask64 near[kChunk / 64];
-    for (int from = 0; from < bytes; from += kChunk) {
-        const int to = from + kChunk < bytes ? from + kChunk : bytes;
+    int packedBefore = 0;
+    for (int from = 0, to = 0; from < bytes; from = to) {
+        to = from + kChunk < bytes ? from + kChunk : bytes;
         int packed = 0;
+        bool rest = false; // the rest of the row goes through doubles
         for (int i = from, block = 0; i < to; i += 64, ++block) {
+            // Factors such as 1/2 put a large share of the bytes on ties (half of them for 1/2): once
+            // more than a quarter so far, from the ninth block on, doubles throughout cost less.
+            if (i >= 8 * 64 && 4 * (packedBefore + packed) > i) {
+                to = i;
+                rest = true;
+                break;
+            }
             const __mmask64 valid = to - i >= 64 ? ~__mmask64(0) : (__mmask64(1) << (to - i)) - 1;
             // Both are read before the block is stored: `with` may be the row itself.
             const __m512i a = _mm512_maskz_loadu_epi8(valid, row + i), b = _mm512_maskz_loadu_epi8(valid, with + i);
@@ -100,15 +110,18 @@ void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
             }
             _mm512_mask_storeu_epi8(row + i, valid, sums.Gathered(kFraction));
         }
-        if (!packed) continue;
-        effbmp::WeighRow(sideA, sideB, packed, keep, take);
-        packed = 0;
-        for (int i = from, block = 0; i < to; i += 64, ++block)
-            if (const __mmask64 close = near[block]) {
-                const __m512i exact = _mm512_maskz_expand_epi8(close, _mm512_loadu_si512(sideA + packed));
-                _mm512_mask_storeu_epi8(row + i, close, exact);
-                packed += std::popcount(close);
-            }
+        if (packed) {
+            packedBefore += packed;
+            effbmp::WeighRow(sideA, sideB, packed, keep, take);
+            packed = 0;
+            for (int i = from, block = 0; i < to; i += 64, ++block)
+                if (const __mmask64 close = near[block]) {
+                    const __m512i exact = _mm512_maskz_expand_epi8(close, _mm512_loadu_si512(sideA + packed));
+                    _mm512_mask_storeu_epi8(row + i, close, exact);
+                    packed += std::popcount(close);
+                }
+        }
+        if (rest) return effbmp::WeighRow(row + to, with + to, bytes - to, keep, take);
     }
 }
 #else
