@@ -54,7 +54,7 @@ struct Sums {
     }
     // Byte 4i + j of the result: for each j, s[j] shifted so that bit `bit` lands on bit 8j,
     // picked byte by byte.
-    __m512i Gathered(int bit) const {
+    __m512i BytesFrom(int bit) const {
         const __m512i byte0 = _mm512_set1_epi32(0xFF), byte1 = _mm512_set1_epi32(0xFF00),
                       byte2 = _mm512_set1_epi32(0xFF0000);
         auto placed = [&](int j) {
@@ -101,14 +101,14 @@ void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take) 
             const __m512i a = _mm512_maskz_loadu_epi8(valid, row + i), b = _mm512_maskz_loadu_epi8(valid, with + i);
             const Sums sums(a, b, kLow, kHigh, tLow, tHigh, addend);
             // Bits 9 .. 14 of each sum brought to the low bits of its byte.
-            const __mmask64 close = _mm512_mask_testn_epi8_mask(valid, sums.Gathered(kNearLow), nearBits);
+            const __mmask64 close = _mm512_mask_testn_epi8_mask(valid, sums.BytesFrom(kNearLow), nearBits);
             near[block] = close;
             if (close) {
                 _mm512_storeu_si512(sideA + packed, _mm512_maskz_compress_epi8(close, a));
                 _mm512_storeu_si512(sideB + packed, _mm512_maskz_compress_epi8(close, b));
                 packed += std::popcount(close);
             }
-            _mm512_mask_storeu_epi8(row + i, valid, sums.Gathered(kFraction));
+            _mm512_mask_storeu_epi8(row + i, valid, sums.BytesFrom(kFraction));
         }
         if (packed) {
             packedBefore += packed;
