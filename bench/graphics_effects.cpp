@@ -58,6 +58,8 @@ EFFECT(GradientBitmapLeft, b.GradientBitmap(other, gdLeft));
 EFFECT(GradientBitmapTop, b.GradientBitmap(other, gdTop));
 EFFECT(Blend, b.Blend(other, 0.3));
 EFFECT(BlendRect, b.BlendRect(other, kWhole, 0.3, 0, 0));
+// A factor of 1/2 puts every pair of odd sum on a tie: half the bytes go through doubles.
+EFFECT(BlendOnHalves, b.Blend(other, 0.5));
 EFFECT(CopyRect, b.CopyRect(other, kWhole, 0, 0));
 
 // A span of 1024 pixels gives weights of short binary fractions, which put many sums on exact

@@ -13,6 +13,9 @@ namespace effbmp {
 // row[i] = clamp(Round(keep * row[i] + take * with[i])) for i < bytes, the products and their
 // sum in doubles, exact halves rounded to even. `with` is `row` itself or does not overlap it.
 void WeighRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
+// WeighRow in less time, the same bytes: in fixed point where that decides a byte, in doubles
+// for the few bytes near a rounding boundary (see EffBmpBlendRows.cpp).
+void BlendRow(BYTE* row, const BYTE* with, int bytes, double keep, double take);
 // The same with a pair of weights per byte.
 void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const double* take, int bytes);
 // row[i] = clamp(Round(keep[i] * row[i] + add[i])): WeighRowPerByte with the products of the

@@ -21,7 +21,7 @@ void Average(BYTE* __restrict row, const BYTE* __restrict with, int bytes) {
 }
 
 // (1 - f) * row + f * with, channel by channel.
-void Weigh(BYTE* row, const BYTE* with, int bytes, double f) { WeighRow(row, with, bytes, 1.0 - f, f); }
+void Weigh(BYTE* row, const BYTE* with, int bytes, double f) { BlendRow(row, with, bytes, 1.0 - f, f); }
 
 // Below 0 or not a number: 0; above 1: 1.
 double LimitFactor(double f) { return f >= 0 ? std::min(f, 1.0) : 0.0; }

@@ -276,3 +276,73 @@ TEST(EffectsReference, FixedPointRowsGiveTheBytesOfTheDoubleSums) {
             }
     });
 }
+
+// Blend's row loop works in fixed point and redoes in doubles the bytes near a rounding boundary,
+// a chunk of the row at a time. Factors whose products land on decimal or binary ties, the ulps
+// beside them, the ends and factors too near them for 16-bit weights; rows shorter than a vector,
+// ragged ends and rows across chunks; pairs that put every byte on a tie of 1/2; a row blended
+// with itself.
+TEST(EffectsReference, BlendRowGivesTheBytesOfTheDoubleSums) {
+    std::vector<double> factors = {0, 1, 0.5, 1.0 / 3, 2.0 / 3, 0x1p-17, 1 - 0x1p-17, 0x1p-15, 1 - 0x1p-15};
+    for (int tenth = 1; tenth < 10; ++tenth) factors.push_back(tenth / 10.0);
+    std::mt19937 rng(35);
+    for (int k = 0; k < 6; ++k) factors.push_back(std::uniform_real_distribution<double>(0, 1)(rng));
+    for (std::size_t k = 0, n = factors.size(); k < n; ++k)
+        for (double toward : {0.0, 1.0})
+            if (factors[k] != toward) factors.push_back(std::nextafter(factors[k], toward));
+    const int lengths[] = {1, 3, 189, 192, 195, 4095, 4097, 8192 + 100};
+    enum Fill { kRandom, kOddSums, kEnds, kItself };
+    ForEachInstructionSet([&](const std::string& target) {
+        for (double f : factors)
+            for (int bytes : lengths)
+                for (Fill fill : {kRandom, kOddSums, kEnds, kItself}) {
+                    std::vector<BYTE> row(static_cast<std::size_t>(bytes) + 1), with = row;
+                    for (int i = 0; i <= bytes; ++i) {
+                        row[i] = BYTE(fill == kEnds ? (rng() & 1) * 255 : rng());
+                        with[i] = fill == kOddSums ? BYTE(row[i] ^ 1) : fill == kEnds ? BYTE(~row[i]) : BYTE(rng());
+                    }
+                    if (fill == kItself) with = row;
+                    std::vector<BYTE> got = row;
+                    effbmp::BlendRow(got.data(), fill == kItself ? got.data() : with.data(), bytes, 1.0 - f, f);
+                    const std::string what = target + " factor " + std::to_string(f) + " " + std::to_string(bytes) +
+                                             " bytes, fill " + std::to_string(int(fill));
+                    for (int i = 0; i < bytes; ++i)
+                        ASSERT_EQ(got[i], BYTE(std::clamp(std::nearbyint((1.0 - f) * row[i] + f * with[i]), 0.0, 255.0)))
+                            << what << ": byte " << i;
+                    EXPECT_EQ(got[bytes], row[bytes]) << what << ": wrote past the row";
+                }
+    });
+}
+
+// The same through Blend and BlendRect on pictures, BlendRect from offsets into the source.
+TEST(EffectsReference, BlendAndBlendRectGiveThePlainBytesOnPictures) {
+    struct Case {
+        int w, h;
+        double factor;
+        RECT area;
+        int sourceLeft, sourceTop;
+    };
+    const Case cases[] = {
+        {1, 1, 0.3, {0, 0, 0, 0}, 0, 0},           {3, 7, 0.7, {1, 2, 2, 6}, 0, 1},
+        {63, 4, 0.3, {0, 0, 62, 3}, 0, 0},         {64, 4, 0.5, {5, 1, 63, 3}, 3, 0},
+        {65, 4, 1.0 / 3, {-2, 0, 70, 3}, 0, 0},    {1000, 999, 0.3, {0, 0, 999, 998}, 0, 0},
+        {1000, 999, 0.6180339887, {17, 5, 990, 700}, 1, 9},
+    };
+    std::mt19937 rng(3535);
+    ForEachInstructionSet([&](const std::string& target) {
+        for (const Case& c : cases) {
+            const auto source = RandomPicture(c.w, c.h, rng);
+            auto blended = RandomPicture(c.w, c.h, rng);
+            auto rect = TEffectBmp::CreateCopy(*blended), plain = TEffectBmp::CreateCopy(*blended),
+                 plainRect = TEffectBmp::CreateCopy(*blended);
+            blended->Blend(*source, c.factor);
+            reference::BlendRect(*plain, *source, {0, 0, c.w - 1, c.h - 1}, c.factor, 0, 0);
+            rect->BlendRect(*source, c.area, c.factor, c.sourceLeft, c.sourceTop);
+            reference::BlendRect(*plainRect, *source, c.area, c.factor, c.sourceLeft, c.sourceTop);
+            const std::string what = target + " " + std::to_string(c.w) + "x" + std::to_string(c.h) + " factor " +
+                                     std::to_string(c.factor);
+            ExpectSameBytes(*blended, *plain, "Blend " + what);
+            ExpectSameBytes(*rect, *plainRect, "BlendRect " + what);
+        }
+    });
+}
