@@ -71,10 +71,8 @@ void Fade(TEffectBmp& bmp, TGradKind kind, const FullRow& fullRow, bool oneColou
     case gdBottom:
     case gdHCenter: {
         const std::vector<double> rows = LineWeights(height, kind);
-        for (int y = 0; y < height; ++y) {
-            if (oneColour) WeighRowWithColour(bmp.ScanLine(y), fullRow(y), width, rows[y], 1.0 - rows[y]);
-            else GradeRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
-        }
+        // One weight per row: the row of one colour is weighed as a second picture's row would be.
+        for (int y = 0; y < height; ++y) GradeRow(bmp.ScanLine(y), fullRow(y), bytes, rows[y], 1.0 - rows[y]);
         return;
     }
     }

@@ -93,65 +93,6 @@ void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes)
     for (; i < bytes; ++i) row[i] = RoundToChannel(keep[i] * row[i] + add[i]);
 }
 
-#if HWY_TARGET == HWY_AVX3_DL
-// On long rows each channel goes through a table of its 256 results, made by WeighRow itself,
-// and a vector of 64 bytes through two-register byte permutes: a byte's low seven bits pick from
-// one of two halves of its channel's table, its high bit picks the half.
-constexpr int kTableWidth = 256;  // below this, the tables cost more than they save
-
-struct ChannelTable {
-    __m512i t[4];
-    hn::Vec512<uint8_t> Look(__m512i index, __mmask64 high) const {
-        return hn::Vec512<uint8_t>{_mm512_mask_blend_epi8(high, _mm512_permutex2var_epi8(t[0], index, t[1]),
-                                                          _mm512_permutex2var_epi8(t[2], index, t[3]))};
-    }
-};
-
-// Bit j of kChannelMask[k][c]: byte j of vector k of a block of 192 bytes belongs to channel c.
-struct ChannelMasks {
-    uint64_t mask[3][3];
-    constexpr ChannelMasks() : mask{} {
-        for (int k = 0; k < 3; ++k)
-            for (int j = 0; j < 64; ++j) mask[k][(64 * k + j) % 3] |= uint64_t(1) << j;
-    }
-};
-constexpr ChannelMasks kChannels;
-
-int WeighRowByTables(BYTE* row, const BYTE* colour, int width, double keep, double take) {
-    if (width < kTableWidth) return 0;
-    alignas(64) BYTE table[3][256], full[256];
-    for (int c = 0; c < 3; ++c) {
-        for (int v = 0; v < 256; ++v) table[c][v] = BYTE(v);
-        std::memset(full, colour[c], sizeof full);
-        WeighRow(table[c], full, 256, keep, take);
-    }
-    ChannelTable channel[3];
-    for (int c = 0; c < 3; ++c)
-        for (int q = 0; q < 4; ++q) channel[c].t[q] = _mm512_load_si512(table[c] + 64 * q);
-    const int bytes = 3 * width;
-    int i = 0;
-    for (; i + 192 <= bytes; i += 192)
-        for (int k = 0; k < 3; ++k) {
-            BYTE* p = row + i + 64 * k;
-            const __m512i index = _mm512_loadu_si512(p);
-            const __mmask64 high = _mm512_movepi8_mask(index);
-            const auto blue = channel[0].Look(index, high), green = channel[1].Look(index, high),
-                       red = channel[2].Look(index, high);
-            const auto bg = hn::IfThenElse(hn::Mask512<uint8_t>{kChannels.mask[k][1]}, green, blue);
-            hn::StoreU(hn::IfThenElse(hn::Mask512<uint8_t>{kChannels.mask[k][2]}, red, bg), hn::Full512<uint8_t>(), p);
-        }
-    for (; i < bytes; ++i) row[i] = table[i % 3][row[i]];
-    return width;
-}
-#else
-int WeighRowByTables(BYTE*, const BYTE*, int, double, double) { return 0; }
-#endif
-
-void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take) {
-    if (WeighRowByTables(row, colour, width, keep, take) == width) return;
-    WeighRow(row, colour, 3 * width, keep, take);
-}
-
 // Byte j of a block of 16 pixels (48 bytes) read backwards by pixel: byte 3 * (15 - j / 3) + j % 3.
 // kMirrorPick[k][v] picks, for the 16 bytes of output vector k, those that lie in input vector v
 // (0x80, which gives 0, for the rest).
@@ -257,7 +198,6 @@ namespace effbmp {
 HWY_EXPORT(WeighRow);
 HWY_EXPORT(WeighRowPerByte);
 HWY_EXPORT(WeighRowAdding);
-HWY_EXPORT(WeighRowWithColour);
 HWY_EXPORT(MirrorRow);
 HWY_EXPORT(MaskRow);
 HWY_EXPORT(BlurBytes);
@@ -270,9 +210,6 @@ void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const doub
 }
 void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes) {
     HWY_DYNAMIC_DISPATCH(WeighRowAdding)(row, keep, add, bytes);
-}
-void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take) {
-    HWY_DYNAMIC_DISPATCH(WeighRowWithColour)(row, colour, width, keep, take);
 }
 void MirrorRow(BYTE* row, int width) { HWY_DYNAMIC_DISPATCH(MirrorRow)(row, width); }
 void MaskRow(const BYTE* mask, BYTE* set, int width) { HWY_DYNAMIC_DISPATCH(MaskRow)(mask, set, width); }

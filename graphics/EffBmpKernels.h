@@ -21,8 +21,6 @@ void WeighRowPerByte(BYTE* row, const BYTE* with, const double* keep, const doub
 // row[i] = clamp(Round(keep[i] * row[i] + add[i])): WeighRowPerByte with the products of the
 // other row worked out before.
 void WeighRowAdding(BYTE* row, const double* keep, const double* add, int bytes);
-// WeighRow of `width` pixels with `colour`, a row of as many pixels of one colour.
-void WeighRowWithColour(BYTE* row, const BYTE* colour, int width, double keep, double take);
 
 // Weights per byte of a row as WeighRowPerByte (keep, take) or WeighRowAdding (keep, take as the
 // addends) takes them, with their images in 24-bit fixed point for GradeRowPerByte and
