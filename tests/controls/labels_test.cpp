@@ -2,6 +2,7 @@
 // shadow and wave, over a striped parent with a lower sibling; input, resources and descriptions.
 #include "controls/VXLabels.h"
 #include "controls/support/scene.h"
+#include "support/shots.h"
 #include "graphics/EffBmp.h"
 #include "graphics/GrUtils.h"
 #include "host/descriptions/DescriptionReader.h"
@@ -400,15 +401,6 @@ TEST_F(Labels, AWaveLabelDropsItsGroundAndShowsWhatLiesBeneath) {
 // ---- kept pictures ---------------------------------------------------------------------------
 
 namespace {
-
-// Pixels that differ between two shots; shots of different sizes differ everywhere.
-int Changed(const Surface& a, const Surface& b) {
-    if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, b.width * b.height);
-    int n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) n += a.Get(x, y) != b.Get(x, y);
-    return n;
-}
 
 template <class L>
 struct Change {

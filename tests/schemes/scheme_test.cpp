@@ -2,6 +2,7 @@
 // hit testing and caption buttons through the real dispatch, the hook's chaining, and the
 // relay of a scheme change.
 #include "schemes/support/scheme_testing.h"
+#include "support/shots.h"
 #include "host/descriptions/DescriptionReader.h"
 #include "host/descriptions/DescriptionWriter.h"
 #include "host/graphics/Canvas.h"
@@ -384,15 +385,6 @@ TEST_F(SchemeTest, CreatingPaintingAndFreeingLeavesNoDrawingObjects) {
 // ---- the kept frame ---------------------------------------------------------------------
 
 namespace {
-
-// Pixels that differ between two shots; shots of different sizes differ everywhere.
-int Changed(const Surface& a, const Surface& b) {
-    if (a.width != b.width || a.height != b.height) return std::max(a.width * a.height, b.width * b.height);
-    int n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) n += a.Get(x, y) != b.Get(x, y);
-    return n;
-}
 
 // Red pixels written straight into a picture, as a caller drawing on it in place would; the
 // picture hears nothing of it.
